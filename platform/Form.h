@@ -1,0 +1,65 @@
+#pragma once
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+
+class QPushButton;
+
+// A window of the forms runtime: fixed size, no minimise or maximise, built at
+// its first use. Its own buttons hide it; closing it from the title bar
+// destroys it, so that its next use builds it anew and runs Load again.
+// Enter and Escape press only the buttons named as default and cancel.
+class Form : public QDialog {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Lays the window's client area out at a fixed size in pixels.
+    void setClientSize(int width, int height);
+    // Enter presses this button unless another button has the focus; nullptr: none.
+    void setDefaultButton(QPushButton* button);
+    // Escape presses this button; nullptr: Escape does nothing.
+    void setCancelButton(QPushButton* button);
+    // Shows the window modally; returns when it is hidden or closed.
+    void ShowModal();
+    // Whether the last showing ended through the title bar.
+    bool closedFromTitleBar() const { return closedFromTitleBar_; }
+
+    // Called when the window has been closed through its title bar, before it is destroyed.
+    std::function<void()> onTitleBarClose;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* defaultButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    bool closedFromTitleBar_ = false;
+};
+
+// The one instance of a window, reached by its name: built, with its Load
+// handler, at first use; built anew after a title-bar close destroyed it.
+template <class W>
+class FormRef {
+public:
+    using Factory = std::function<W*()>;
+    explicit FormRef(Factory factory = [] { return new W(); }) : factory_(std::move(factory)) {}
+    ~FormRef() { delete window_.data(); }
+    FormRef(const FormRef&) = delete;
+    FormRef& operator=(const FormRef&) = delete;
+
+    W& get()
+    {
+        if (!window_)
+            window_ = factory_();
+        return *window_;
+    }
+    W* operator->() { return &get(); }
+    bool isBuilt() const { return !window_.isNull(); }
+    W* existing() const { return window_.data(); }
+
+private:
+    Factory factory_;
+    QPointer<W> window_;
+};

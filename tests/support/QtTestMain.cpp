@@ -1,0 +1,19 @@
+#define SDL_MAIN_HANDLED
+#include <QApplication>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The application is made here, before the tests run; listing the tests needs none.
+int main(int argc, char** argv)
+{
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0)
+            listing = true;
+    testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<QApplication> app;
+    if (!listing)
+        app = std::make_unique<QApplication>(argc, argv);
+    return RUN_ALL_TESTS();
+}

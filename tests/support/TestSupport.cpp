@@ -1,0 +1,112 @@
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "ProgramInfo.h"
+#include "Random.h"
+
+std::string BuildFolder() { return YORBS_BUILD_DIR; }
+
+TempProgramFolder::TempProgramFolder()
+{
+    SetAppPathForTesting(path());
+}
+
+TempProgramFolder::~TempProgramFolder() { SetAppPathForTesting(""); }
+
+std::string TempProgramFolder::path() const { return dir_.path().toStdString(); }
+
+std::string TempProgramFolder::file(const std::string& relative) const { return path() + "/" + relative; }
+
+namespace {
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + "/" + name, to + "/" + name);
+}
+} // namespace
+
+void TempProgramFolder::copyAssets(bool graphics, bool sounds)
+{
+    const QString build = QString::fromStdString(BuildFolder());
+    if (graphics)
+        copyFolder(build + "/Graphics", dir_.path() + "/Graphics");
+    if (sounds)
+        copyFolder(build + "/Sounds", dir_.path() + "/Sounds");
+}
+
+MessageRecorder::MessageRecorder()
+{
+    SetMsgBoxHandler([this](const MsgBoxCall& call) {
+        calls_.push_back(call);
+        if (onMessage)
+            onMessage(call);
+    });
+}
+
+MessageRecorder::~MessageRecorder() { SetMsgBoxHandler(nullptr); }
+
+std::vector<std::string> MessageRecorder::texts() const
+{
+    std::vector<std::string> t;
+    for (const auto& c : calls_)
+        t.push_back(c.text);
+    return t;
+}
+
+InputRecorder::InputRecorder(std::deque<std::string> a) : answers(std::move(a))
+{
+    SetInputBoxHandler([this](const std::string& prompt, const std::string& title) {
+        prompts.emplace_back(prompt, title);
+        if (whileOpen)
+            whileOpen();
+        if (answers.empty())
+            return std::string();
+        std::string answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+}
+
+InputRecorder::~InputRecorder() { SetInputBoxHandler(nullptr); }
+
+ScriptedRandom::ScriptedRandom(std::deque<float> draws) : draws_(std::move(draws))
+{
+    SetRandomSource([this] {
+        ++taken_;
+        if (draws_.empty()) {
+            if (fallback)
+                return fallback();
+            ADD_FAILURE() << "the random script ran dry at draw " << taken_;
+            return 0.5f;
+        }
+        const float r = draws_.front();
+        draws_.pop_front();
+        return r;
+    });
+}
+
+ScriptedRandom::~ScriptedRandom() { SetRandomSource(nullptr); }
+
+void ScriptedRandom::push(std::initializer_list<float> draws)
+{
+    draws_.insert(draws_.end(), draws.begin(), draws.end());
+}
+
+bool SpinUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > bound.count())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <QTemporaryDir>
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Dialogs.h"
+
+// The build folder, which holds the generated Graphics and Sounds beside the game.
+std::string BuildFolder();
+
+// A fresh folder that the program takes as its own while the object lives.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    std::string path() const;
+    // Copies the generated Graphics and Sounds folders in.
+    void copyAssets(bool graphics = true, bool sounds = true);
+    std::string file(const std::string& relative) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Answers every message box for the player and keeps what it was shown.
+class MessageRecorder {
+public:
+    MessageRecorder();
+    ~MessageRecorder();
+    const std::vector<MsgBoxCall>& calls() const { return calls_; }
+    std::vector<std::string> texts() const;
+    // Runs while a message is "open", for tests that look at the world then.
+    std::function<void(const MsgBoxCall&)> onMessage;
+
+private:
+    std::vector<MsgBoxCall> calls_;
+};
+
+// Answers the input box with the given texts, in order; records the prompts.
+class InputRecorder {
+public:
+    explicit InputRecorder(std::deque<std::string> answers = {});
+    ~InputRecorder();
+    std::deque<std::string> answers;
+    std::vector<std::pair<std::string, std::string>> prompts; // prompt, title
+    std::function<void()> whileOpen;
+};
+
+// Takes over the random draws with a script; counts the draws and fails the
+// test when it runs dry (it then answers 0.5).
+class ScriptedRandom {
+public:
+    explicit ScriptedRandom(std::deque<float> draws = {});
+    ~ScriptedRandom();
+    void push(std::initializer_list<float> draws);
+    int drawsTaken() const { return taken_; }
+    size_t remaining() const { return draws_.size(); }
+    // When set, answers once the script is used up instead of failing.
+    std::function<float()> fallback;
+
+private:
+    std::deque<float> draws_;
+    int taken_ = 0;
+};
+
+// Runs the event loop until the condition holds or the bound passes; answers the condition.
+bool SpinUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(10));
