@@ -1,23 +1,25 @@
 #pragma once
-// Contract sketch: the high-score table and its window. The owner of this
-// layer fills in the rest; the public procedures below are what the game calls.
-#include <array>
+#include <QPointer>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
-struct ScoreEntry {
-    std::string Name; // UTF-8 in memory; Windows-1252 in the file
-    int32_t Score = 0;
-};
+#include "ScoreEntry.h"
 
-class frmHiScoresWindow; // the window itself, built at first use
+class frmHiScoresWindow;
 
+// The high-score table and its procedures. The table lives as long as this
+// object; the window that shows it is built at first use and built anew after
+// a title-bar close destroyed it.
 class frmHiScores {
 public:
     frmHiScores();
     ~frmHiScores();
+    frmHiScores(const frmHiScores&) = delete;
+    frmHiScores& operator=(const frmHiScores&) = delete;
 
-    std::array<ScoreEntry, 11> Scores;
+    ScoreTable Scores;
 
     void LoadScores();
     void SaveScores();
@@ -30,4 +32,19 @@ public:
     void ShowModal();
     // The window when it is built, else nullptr.
     frmHiScoresWindow* window() const;
+
+    // scores.dat in the program's folder.
+    static std::string ScoresPath();
+
+    // Runs after every save, whether it reached the disk or not; tests watch the file through it.
+    std::function<void()> AfterSave;
+
+private:
+    std::optional<int32_t> ScoresChecksum() const;
+    frmHiScoresWindow& builtWindow();
+    void resetInMemory();
+
+    QPointer<frmHiScoresWindow> window_;
+    // A window closed from its title bar, until the event loop deletes it.
+    QPointer<frmHiScoresWindow> closing_;
 };

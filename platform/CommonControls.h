@@ -3,6 +3,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,12 +32,15 @@ class Toolbar : public QToolBar {
     Q_OBJECT
 public:
     explicit Toolbar(QWidget* parent = nullptr);
-    void setImageList(const ImageList* images) { images_ = images; }
+    // The list the buttons take their images from; buttons already added take theirs again.
+    void setImageList(const ImageList* images);
     // Adds the next button; a placeholder takes no tag, tooltip or image.
     void addButton(ButtonStyle style, const std::string& tag = {}, const std::string& toolTip = {}, int image = 0);
     int buttonCount() const { return static_cast<int>(buttons_.size()); }
 
-    // 1 pressed, 0 not. Pressing a button of the group releases the others.
+    // 1 pressed, 0 not. Pressing a button of a group releases the others of that
+    // group: the run of neighbouring group buttons it belongs to.
+    // Placeholders and numbers outside 1 to buttonCount() read 0 and take no value.
     int16_t value(int button) const;
     void setValue(int button, int16_t value);
     std::string tag(int button) const;
@@ -49,8 +53,13 @@ private:
     struct Entry {
         ButtonStyle style;
         std::string tag;
+        int image = 0;
         QToolButton* button = nullptr;
     };
+    const Entry* entry(int button) const;
+    void releaseOthersOfGroup(int button);
+    void clicked(int button);
+    void showImage(const Entry& entry);
     const ImageList* images_ = nullptr;
     std::vector<Entry> buttons_;
 };

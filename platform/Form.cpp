@@ -38,6 +38,7 @@ void Form::ShowModal()
 void Form::closeEvent(QCloseEvent* event)
 {
     closedFromTitleBar_ = true;
+    doomed_ = true;
     event->accept();
     if (onTitleBarClose)
         onTitleBarClose();

@@ -24,6 +24,8 @@ public:
     void ShowModal();
     // Whether the last showing ended through the title bar.
     bool closedFromTitleBar() const { return closedFromTitleBar_; }
+    // Closed from the title bar and waiting to be destroyed: never shown again.
+    bool isDoomed() const { return doomed_; }
 
     // Called when the window has been closed through its title bar, before it is destroyed.
     std::function<void()> onTitleBarClose;
@@ -36,6 +38,7 @@ private:
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     bool closedFromTitleBar_ = false;
+    bool doomed_ = false;
 };
 
 // The one instance of a window, reached by its name: built, with its Load
@@ -51,13 +54,14 @@ public:
 
     W& get()
     {
-        if (!window_)
+        // A window closed from the title bar is destroyed later; its next use builds a new one at once.
+        if (!window_ || window_->isDoomed())
             window_ = factory_();
         return *window_;
     }
     W* operator->() { return &get(); }
-    bool isBuilt() const { return !window_.isNull(); }
-    W* existing() const { return window_.data(); }
+    bool isBuilt() const { return !window_.isNull() && !window_->isDoomed(); }
+    W* existing() const { return isBuilt() ? window_.data() : nullptr; }
 
 private:
     Factory factory_;

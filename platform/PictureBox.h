@@ -1,6 +1,7 @@
 #pragma once
 #include <QFrame>
 #include <QImage>
+#include <QRect>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -58,12 +59,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    struct Surface;
+    void copiedOnto(int32_t x, int32_t y, int32_t width, int32_t height);
     void applyCursor();
 
     QImage picture_;
     bool autoRedraw_;
-    std::unique_ptr<Surface> surface_;
+    // The persistent image of a buffer box, or what a visible box shows; its context draws here.
+    QImage image_;
+    HDC dc_ = 0;
+    // What copies have changed since the last paint; a paint shows it, and the stored picture elsewhere.
+    QRect copied_;
     MousePointerKind pointer_ = MousePointerKind::Default;
     std::shared_ptr<StdPicture> icon_;
 };

@@ -24,5 +24,4 @@ private:
     uint32_t hdcMem = 0;
     int16_t sizeX = 0;
     int16_t sizeY = 0;
-    HBITMAP bitmap_ = 0;
 };

@@ -1,9 +1,14 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ProgramInfo.h"
@@ -109,4 +114,47 @@ bool SpinUntil(const std::function<bool()>& condition, std::chrono::milliseconds
         QThread::msleep(1);
     }
     return true;
+}
+
+UrlRecorder::UrlRecorder(QStringList schemes) : schemes_(std::move(schemes))
+{
+    for (const QString& scheme : schemes_)
+        QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlRecorder::~UrlRecorder()
+{
+    for (const QString& scheme : schemes_)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+void UrlRecorder::open(const QUrl& url) { urls.push_back(url.toString().toStdString()); }
+
+WhenModal::WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act, bool everyTime)
+    : timer_(std::make_unique<QTimer>())
+{
+    timer_->setInterval(5);
+    QObject::connect(timer_.get(), &QTimer::timeout,
+                     [this, everyTime, match = std::move(match), act = std::move(act)] {
+                         QWidget* modal = QApplication::activeModalWidget();
+                         if (!modal || !match(modal))
+                             return;
+                         if (!everyTime)
+                             timer_->stop();
+                         ++count_;
+                         act(modal);
+                     });
+    timer_->start();
+}
+
+WhenModal::~WhenModal() = default;
+
+bool TextFitsLabel(const QLabel& label)
+{
+    const QRect room = label.contentsRect();
+    int flags = static_cast<int>(label.alignment());
+    if (label.wordWrap())
+        flags |= Qt::TextWordWrap;
+    const QRect used = QFontMetrics(label.font()).boundingRect(room, flags, label.text());
+    return used.width() <= room.width() && used.height() <= room.height();
 }

@@ -1,12 +1,20 @@
 #pragma once
+#include <QObject>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <chrono>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Dialogs.h"
+
+class QLabel;
+class QTimer;
+class QWidget;
 
 // The build folder, which holds the generated Graphics and Sounds beside the game.
 std::string BuildFolder();
@@ -68,3 +76,36 @@ private:
 
 // Runs the event loop until the condition holds or the bound passes; answers the condition.
 bool SpinUntil(const std::function<bool()>& condition, std::chrono::milliseconds bound = std::chrono::seconds(10));
+
+// Takes the URLs that the desktop would open for the given schemes while it lives.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlRecorder(QStringList schemes = {"mailto", "http", "https"});
+    ~UrlRecorder() override;
+    std::vector<std::string> urls;
+
+public slots:
+    void open(const QUrl& url);
+
+private:
+    QStringList schemes_;
+};
+
+// When a modal window for which `match` holds is open, runs `act` on it from the event loop,
+// once or (everyTime) at each showing; looks every few milliseconds while the object lives.
+// `act` must close the window.
+class WhenModal {
+public:
+    WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> act, bool everyTime = false);
+    ~WhenModal();
+    bool done() const { return count_ > 0; }
+    int count() const { return count_; }
+
+private:
+    std::unique_ptr<QTimer> timer_;
+    int count_ = 0;
+};
+
+// Whether the label's text, laid out in its font and with its wrapping, fits inside the label.
+bool TextFitsLabel(const QLabel& label);

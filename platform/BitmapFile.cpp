@@ -1,0 +1,48 @@
+#include "BitmapFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <cstring>
+
+#include "BmpCheck.h"
+
+std::optional<PixelBuffer> ReadBitmapFile(const std::string& path)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray header = file.peek(kBmpHeaderBytes);
+    const auto declared =
+        BmpDeclaredLength(reinterpret_cast<const unsigned char*>(header.constData()), size_t(header.size()));
+    if (!declared || file.size() < *declared)
+        return std::nullopt;
+    // Only the declared bytes go to the decoder, so it cannot find more than was checked.
+    QByteArray bytes = file.read(*declared);
+    if (bytes.size() != *declared)
+        return std::nullopt;
+
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    reader.setDecideFormatFromContent(false);
+    const QImage decoded = reader.read();
+    if (decoded.isNull())
+        return std::nullopt;
+    // The file's colour bits are kept as they are; an alpha channel means nothing to the raster operations.
+    const QImage image = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                           : QImage::Format_RGB32);
+
+    PixelBuffer pixels;
+    pixels.width = image.width();
+    pixels.height = image.height();
+    pixels.pixels.resize(size_t(pixels.width) * size_t(pixels.height));
+    for (int32_t y = 0; y < pixels.height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+        uint32_t* out = pixels.pixels.data() + size_t(y) * size_t(pixels.width);
+        for (int32_t x = 0; x < pixels.width; ++x)
+            out[x] = row[x] | 0xFF000000u;
+    }
+    return pixels;
+}

@@ -1,0 +1,68 @@
+#include "BmpCheck.h"
+
+#include <cstdlib>
+
+namespace {
+uint32_t u16(const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
+uint32_t u32(const unsigned char* p) { return u16(p) | u16(p + 2) << 16; }
+int32_t i32(const unsigned char* p) { return static_cast<int32_t>(u32(p)); }
+
+constexpr uint32_t BI_RGB = 0, BI_RLE8 = 1, BI_RLE4 = 2, BI_BITFIELDS = 3, BI_ALPHABITFIELDS = 6;
+constexpr size_t kFileHeader = 14;
+constexpr uint32_t kCoreHeader = 12;
+constexpr uint32_t kInfoHeader = 40;
+
+struct Declared {
+    int64_t width, height;
+    uint32_t bitCount, compression, sizeImage;
+    bool topDown;
+};
+
+std::optional<Declared> readInfo(const unsigned char* data, size_t size)
+{
+    const uint32_t headerSize = u32(data + 14);
+    const unsigned char* h = data + kFileHeader;
+    if (headerSize == kCoreHeader) {
+        if (size < kFileHeader + kCoreHeader)
+            return std::nullopt;
+        return Declared{u16(h + 4), u16(h + 6), u16(h + 10), BI_RGB, 0, false};
+    }
+    if (headerSize < kInfoHeader || size < kFileHeader + kInfoHeader)
+        return std::nullopt;
+    const int64_t height = i32(h + 8);
+    return Declared{i32(h + 4), std::llabs(height), u16(h + 14), u32(h + 16), u32(h + 20), height < 0};
+}
+} // namespace
+
+std::optional<int64_t> BmpDeclaredLength(const unsigned char* data, size_t size)
+{
+    if (size < kFileHeader + 4 || data[0] != 'B' || data[1] != 'M')
+        return std::nullopt;
+    const auto info = readInfo(data, size);
+    if (!info)
+        return std::nullopt;
+    const Declared& d = *info;
+    if (d.width <= 0 || d.height <= 0 || d.width > kMaxBitmapSide || d.height > kMaxBitmapSide ||
+        d.width * d.height > kMaxBitmapPixels)
+        return std::nullopt;
+    const int64_t pixelsAt = u32(data + 10);
+    switch (d.compression) {
+    case BI_RGB:
+    case BI_BITFIELDS:
+    case BI_ALPHABITFIELDS: {
+        if (d.bitCount != 1 && d.bitCount != 4 && d.bitCount != 8 && d.bitCount != 16 && d.bitCount != 24 &&
+            d.bitCount != 32)
+            return std::nullopt;
+        const int64_t stride = (d.width * d.bitCount + 31) / 32 * 4;
+        return pixelsAt + stride * d.height;
+    }
+    case BI_RLE8:
+    case BI_RLE4:
+        // A compressed file must say how long its pixel data is, and is never stored top-down.
+        if (d.topDown || d.sizeImage == 0 || d.bitCount != (d.compression == BI_RLE8 ? 8u : 4u))
+            return std::nullopt;
+        return pixelsAt + d.sizeImage;
+    default:
+        return std::nullopt;
+    }
+}

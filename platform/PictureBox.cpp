@@ -1,0 +1,133 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <cstring>
+
+#include "GdiSurface.h"
+
+namespace {
+int16_t buttonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int16_t shiftCode(Qt::KeyboardModifiers modifiers)
+{
+    int16_t code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= 1;
+    if (modifiers & Qt::ControlModifier)
+        code |= 2;
+    if (modifiers & Qt::AltModifier)
+        code |= 4;
+    return code;
+}
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent, const QImage& picture, bool autoRedraw)
+    : QFrame(parent), picture_(picture.convertToFormat(QImage::Format_RGB32)), autoRedraw_(autoRedraw),
+      image_(picture_.copy())
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(2);
+    setFixedSize(picture_.width() + 2 * frameWidth(), picture_.height() + 2 * frameWidth());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    // image_ is never shared (contents() hands out copies), so these bits stay put for the box's life.
+    const PixelView pixels{reinterpret_cast<uint32_t*>(image_.bits()), image_.width(), image_.height(),
+                           int32_t(image_.bytesPerLine() / 4)};
+    SurfaceWritten written;
+    if (!autoRedraw_)
+        written = [this](int32_t x, int32_t y, int32_t w, int32_t h) { copiedOnto(x, y, w, h); };
+    dc_ = CreateSurfaceDC(pixels, std::move(written));
+}
+
+PictureBox::~PictureBox() { DeleteSurfaceDC(dc_); }
+
+HDC PictureBox::hDC() { return dc_; }
+
+float PictureBox::ScaleWidth() const { return float(picture_.width()); }
+
+float PictureBox::ScaleHeight() const { return float(picture_.height()); }
+
+void PictureBox::setMousePointer(MousePointerKind pointer)
+{
+    pointer_ = pointer;
+    applyCursor();
+}
+
+void PictureBox::setMouseIcon(std::shared_ptr<StdPicture> icon)
+{
+    icon_ = std::move(icon);
+    applyCursor();
+}
+
+QImage PictureBox::contents() const { return image_.copy(); }
+
+void PictureBox::copiedOnto(int32_t x, int32_t y, int32_t w, int32_t h)
+{
+    if (!isVisible())
+        return;
+    const QRect changed(x, y, w, h);
+    copied_ = copied_.united(changed);
+    repaint(changed.translated(contentsRect().topLeft()));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event)
+{
+    const QRect inner = contentsRect();
+    if (!autoRedraw_) {
+        // The screen lost what it showed wherever no copy asked for this paint: the stored picture comes back.
+        const QRegion lost = (event->region().translated(-inner.topLeft()) - copied_) & picture_.rect();
+        for (const QRect& r : lost) {
+            const size_t bytes = size_t(r.width()) * sizeof(uint32_t);
+            for (int row = r.top(); row <= r.bottom(); ++row)
+                std::memcpy(image_.scanLine(row) + r.left() * 4, picture_.constScanLine(row) + r.left() * 4, bytes);
+        }
+        copied_ = QRect();
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(inner, image_);
+    drawFrame(&painter);
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* event)
+{
+    const int16_t button = buttonCode(event->button());
+    const QPointF at = event->position() - QPointF(contentsRect().topLeft());
+    const bool inside = at.x() >= 0 && at.y() >= 0 && at.x() < picture_.width() && at.y() < picture_.height();
+    if (button == 0 || !inside) {
+        QFrame::mousePressEvent(event);
+        return;
+    }
+    if (MouseDown)
+        MouseDown(button, shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void PictureBox::applyCursor()
+{
+    if (pointer_ == MousePointerKind::NoDrop) {
+        setCursor(Qt::ForbiddenCursor);
+        return;
+    }
+    if (pointer_ == MousePointerKind::Custom && icon_ && !icon_->image().isNull()) {
+        const QPixmap shape = QPixmap::fromImage(icon_->image());
+        // An icon file carries no hotspot; the centre is where a gunsight's shot lands.
+        setCursor(QCursor(shape, shape.width() / 2, shape.height() / 2));
+        return;
+    }
+    unsetCursor();
+}

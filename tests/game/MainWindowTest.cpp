@@ -1,0 +1,223 @@
+// The main window: its layout, the toolbar and menus as commands, the status display, shots, and closing.
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include "GameFixture.h"
+#include "frmHiScoresWindow.h"
+
+using MainWindow = GameFixture;
+
+TEST_F(MainWindow, StartsLaidOutWithTheStopButtonPressedAndTheTimerRunning)
+{
+    TempProgramFolder own;
+    own.copyAssets();
+    frmYorbs_Main fresh;
+    EXPECT_TRUE(fresh.tmrGame->Enabled());
+    EXPECT_EQ(fresh.tmrGame->Interval(), 50);
+    EXPECT_EQ(fresh.windowTitle().toStdString(), "The Vulmic Yorb Game");
+    EXPECT_EQ(fresh.minimumSize(), fresh.maximumSize()) << "fixed size";
+    EXPECT_EQ(fresh.picScreen->size(), QSize(604, 404));
+    EXPECT_EQ(fresh.picScreen->pos(), QPoint(0, 60));
+    EXPECT_EQ(fresh.PicBuffer->geometry(), fresh.picScreen->geometry());
+    EXPECT_TRUE(fresh.PicBuffer->isHidden());
+    EXPECT_EQ(fresh.centralWidget()->size(), QSize(606, 490));
+    EXPECT_EQ(fresh.StatusBar->panelText(1), "Score:");
+    EXPECT_EQ(fresh.StatusBar->panelText(2), "0");
+    EXPECT_EQ(fresh.pbSpeed->Min(), 20.0f);
+    EXPECT_EQ(fresh.pbSpeed->Max(), 70.0f);
+    EXPECT_EQ(fresh.pbYorbs->Max(), 10.0f);
+    EXPECT_EQ(fresh.pbBullets->Max(), 10.0f);
+    EXPECT_EQ(fresh.pbSpeed->Value(), 0.0f);
+    EXPECT_EQ(fresh.picScreen->contents(), fresh.picScreen->storedPicture().convertToFormat(fresh.picScreen->contents().format()));
+    for (int button = 1; button <= 14; ++button)
+        EXPECT_EQ(fresh.Toolbar->value(button), button == 3 ? 1 : 0) << "button " << button;
+    EXPECT_TRUE(messages.calls().empty());
+    EXPECT_EQ(fresh.Game.TickCount, 0);
+}
+
+TEST_F(MainWindow, ToolbarButtonsCarryTheirTagsAndTooltips)
+{
+    const char* tags[][2] = {{"Play", "Play"}, {"Pause", "Pause"}, {"Stop", "Stop"}, {"", ""}, {"", ""},
+                             {"Minus", "Decrease Speed"}, {"Plus", "Increase Speed"}, {"", ""}, {"", ""},
+                             {"Sound", "Sound On/Off"}, {"", ""}, {"", ""}, {"About", "Info"}, {"Exit", "Exit"}};
+    ASSERT_EQ(form->Toolbar->buttonCount(), 14);
+    for (int n = 1; n <= 14; ++n) {
+        EXPECT_EQ(form->Toolbar->tag(n), tags[n - 1][0]) << n;
+        QToolButton* b = form->Toolbar->button(n);
+        EXPECT_EQ(b == nullptr, *tags[n - 1][0] == 0) << n;
+        if (b) {
+            EXPECT_EQ(b->toolTip().toStdString(), tags[n - 1][1]) << n;
+            EXPECT_FALSE(b->icon().isNull()) << n;
+        }
+    }
+}
+
+TEST_F(MainWindow, MenusHoldEveryItemWithItsCaption)
+{
+    std::vector<std::string> captions;
+    for (QAction* menu : form->menuBar()->actions()) {
+        captions.push_back(menu->text().toStdString());
+        for (QAction* item : menu->menu()->actions())
+            captions.push_back(item->isSeparator() ? "-" : item->text().toStdString());
+    }
+    const std::vector<std::string> expected = {"&Game", "&Go!", "&Pause", "&Stop!", "-", "&High Scores", "-", "&Exit",
+                                               "&Options", "&Increase Speed", "&Decrease Speed", "&Toggle Sound",
+                                               "&Help", "&Info"};
+    EXPECT_EQ(captions, expected);
+}
+
+TEST_F(MainWindow, ToolbarClicksRunTheCommandsOfTheirTags)
+{
+    QTest::mouseClick(form->Toolbar->button(1), Qt::LeftButton);
+    EXPECT_EQ(game().GameState, 1);
+    QTest::mouseClick(form->Toolbar->button(2), Qt::LeftButton);
+    EXPECT_EQ(game().GameState, 2);
+    QTest::mouseClick(form->Toolbar->button(7), Qt::LeftButton);
+    EXPECT_EQ(game().TimerInterval, 47);
+    QTest::mouseClick(form->Toolbar->button(6), Qt::LeftButton);
+    QTest::mouseClick(form->Toolbar->button(6), Qt::LeftButton);
+    EXPECT_EQ(game().TimerInterval, 53);
+    QTest::mouseClick(form->Toolbar->button(10), Qt::LeftButton);
+    EXPECT_EQ(game().SoundOn, vbFalse);
+    answerWhenOpen<frmHiScoresWindow>([](frmHiScoresWindow& table) { table.cmdClose->click(); });
+    QTest::mouseClick(form->Toolbar->button(3), Qt::LeftButton);
+    EXPECT_EQ(game().GameState, 0);
+}
+
+TEST_F(MainWindow, PauseClickedInTheTitleStateShowsUntilTheNextRefresh)
+{
+    tick();
+    QTest::mouseClick(form->Toolbar->button(2), Qt::LeftButton);
+    EXPECT_EQ(game().GameState, 0);
+    EXPECT_EQ(form->Toolbar->value(2), 1);
+    EXPECT_EQ(form->Toolbar->value(3), 0);
+    tick(4);
+    EXPECT_EQ(form->Toolbar->value(2), 0);
+    EXPECT_EQ(form->Toolbar->value(3), 1);
+}
+
+TEST_F(MainWindow, StatusShowsScoreSpeedYorbsBulletsAndTheStateButton)
+{
+    struct Case {
+        int32_t state;
+        int16_t interval;
+        float speed;
+        int button;
+    } cases[] = {{1, 20, 70, 1}, {2, 70, 20, 2}, {0, 50, 40, 3}, {1, 35, 55, 1}};
+    for (const Case& c : cases) {
+        game().GameState = c.state;
+        game().TimerInterval = c.interval;
+        game().GameScore = 350;
+        game().YorbCount = 4;
+        game().Bullets = 7;
+        game().UpdateStatus();
+        EXPECT_EQ(form->StatusBar->panelText(2), "350");
+        EXPECT_EQ(form->pbSpeed->Value(), c.speed);
+        EXPECT_EQ(form->pbYorbs->Value(), 4.0f);
+        EXPECT_EQ(form->pbBullets->Value(), 7.0f);
+        for (int button = 1; button <= 3; ++button)
+            EXPECT_EQ(form->Toolbar->value(button), button == c.button ? 1 : 0) << "state " << c.state;
+    }
+}
+
+TEST_F(MainWindow, AnyButtonPressIsOneShotAtTheRoundedPosition)
+{
+    struct Case {
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers shift;
+    } presses[] = {{Qt::LeftButton, Qt::NoModifier}, {Qt::RightButton, Qt::ShiftModifier},
+                   {Qt::MiddleButton, Qt::ControlModifier | Qt::AltModifier}};
+    startGame();
+    for (const Case& p : presses) {
+        game().NewGame();
+        fill(1);
+        yorb(0).placeForTesting(100, 100, 0, 0);
+        const QPoint inBox = QPoint(150, 160) + form->picScreen->contentsRect().topLeft();
+        QTest::mouseClick(form->picScreen, p.button, p.shift, inBox);
+        EXPECT_EQ(game().GameScore, 50);
+        EXPECT_EQ(game().YorbCount, 0);
+        EXPECT_EQ(game().Bullets, 10);
+        EXPECT_EQ(yorb(0).State(), 2);
+    }
+    // The hit box spans x 145 to 198 and y 150 to 200; halves round to even.
+    struct Point {
+        float x, y;
+        bool hits;
+    } points[] = {{144.5f, 160, false}, {145.5f, 160, true}, {198.5f, 160, true}, {199.5f, 160, false},
+                  {150, 149.5f, true},  {150, 148.5f, false}, {150, 200.5f, true}, {150, 201.5f, false}};
+    for (const Point& p : points) {
+        game().NewGame();
+        fill(1);
+        yorb(0).placeForTesting(100, 100, 0, 0);
+        form->picScreen_MouseDown(1, 0, p.x, p.y);
+        EXPECT_EQ(yorb(0).State(), p.hits ? 2 : 1) << p.x << ", " << p.y;
+        EXPECT_EQ(game().Bullets, p.hits ? 10 : 9);
+    }
+}
+
+TEST_F(MainWindow, InfoHighScoresAndExitPauseARunningGameFirst)
+{
+    struct Command {
+        const char* name;
+        const char* window;
+        std::function<void(frmYorbs_Main&)> run;
+    } commands[] = {
+        {"menu Info", "frmInfo", [](frmYorbs_Main& f) { f.mnuAbout->trigger(); }},
+        {"toolbar About", "frmInfo", [](frmYorbs_Main& f) { QTest::mouseClick(f.Toolbar->button(13), Qt::LeftButton); }},
+        {"menu High Scores", "frmHiScoresWindow", [](frmYorbs_Main& f) { f.mnuHiScores->trigger(); }},
+        {"menu Exit", "frmExit", [](frmYorbs_Main& f) { f.mnuExit->trigger(); }},
+        {"toolbar Exit", "frmExit", [](frmYorbs_Main& f) { QTest::mouseClick(f.Toolbar->button(14), Qt::LeftButton); }},
+    };
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.name);
+        game().GameState = 0;
+        startGame();
+        fill(2);
+        std::string opened;
+        answerWhenOpen<Form>([&](Form& window) {
+            opened = window.metaObject()->className();
+            EXPECT_EQ(game().GameState, 2);
+            EXPECT_EQ(form->picScreen->mousePointer(), MousePointerKind::NoDrop);
+            const int32_t before = game().TickCount;
+            tick();
+            EXPECT_EQ(game().TickCount, before + 1) << "paused ticks run behind the window";
+            if (auto* info = qobject_cast<frmInfo*>(&window))
+                info->cmdClose->click();
+            else if (auto* exit = qobject_cast<frmExit*>(&window))
+                exit->cmdStay->click();
+            else if (auto* table = qobject_cast<frmHiScoresWindow*>(&window))
+                table->cmdClose->click();
+        });
+        c.run(*form);
+        EXPECT_EQ(opened, c.window);
+        EXPECT_EQ(game().GameState, 2) << "still paused after the window";
+        EXPECT_EQ(game().YorbCount, 2);
+    }
+}
+
+TEST_F(MainWindow, TitleScreenGoesOnBehindTheAboutBox)
+{
+    tick();
+    bool answered = false;
+    answerWhenOpen<frmInfo>([&](frmInfo& w) {
+        answered = true;
+        tick(2);
+        EXPECT_EQ(game().YorbCount, 3);
+        w.cmdClose->click();
+    });
+    form->mnuAbout->trigger();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(game().GameState, 0);
+}
+
+TEST_F(MainWindow, ClosingTheWindowEndsTheProgramInEveryState)
+{
+    for (int32_t state : {0, 1, 2}) {
+        game().GameState = state;
+        QCloseEvent close;
+        EXPECT_THROW(QCoreApplication::sendEvent(form.get(), &close), ProgramEnded) << "state " << state;
+    }
+}
