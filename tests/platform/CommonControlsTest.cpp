@@ -97,6 +97,7 @@ TEST(Toolbar, ClickInGroupLeavesClickedPressedAndReleasesTheOthers)
     t.click(2);
     EXPECT_EQ(t.values(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     t.click(2); // a pressed group button stays pressed
+    EXPECT_EQ(t.toolbar.value(2), 1);
     t.click(1);
     EXPECT_EQ(t.values(), (std::vector<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(t.clicks, (std::vector<int>{2, 2, 1}));
