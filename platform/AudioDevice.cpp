@@ -72,11 +72,21 @@ bool AudioDevice::sounding() const
     return busy;
 }
 
+void AudioDevice::setFirstReadHook(std::function<void()> hook)
+{
+    if (deviceId_ == 0)
+        return;
+    SDL_LockAudioDevice(deviceId_);
+    firstReadHook_.swap(hook);
+    SDL_UnlockAudioDevice(deviceId_);
+}
+
 void AudioDevice::startVoice(std::shared_ptr<const WaveClip> clip)
 {
     SDL_LockAudioDevice(deviceId_);
     voice_.swap(clip);
     position_ = 0;
+    voiceUnread_ = voice_ != nullptr;
     SDL_UnlockAudioDevice(deviceId_);
     // The clip cut off is released here, outside the lock.
 }
@@ -105,6 +115,11 @@ void AudioDevice::fill(void* self, uint8_t* stream, int length)
     auto& device = *static_cast<AudioDevice*>(self);
     const size_t wanted = static_cast<size_t>(length);
     size_t copied = 0;
+    if (device.voiceUnread_) {
+        device.voiceUnread_ = false;
+        if (device.firstReadHook_)
+            device.firstReadHook_();
+    }
     if (device.voice_) {
         const size_t left = device.voice_->sampleBytes() - device.position_;
         copied = std::min(left, wanted);

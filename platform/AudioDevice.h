@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     void stop();
     bool sounding() const;
     int64_t clipsStarted() const { return clipsStarted_; }
+    // Runs on the audio thread as the callback first reads each clip started after it is set; for latency benches.
+    void setFirstReadHook(std::function<void()> hook);
 
 private:
     static void fill(void* self, uint8_t* stream, int length);
@@ -41,5 +44,7 @@ private:
     // The sounding clip and how far it has got; the callback's, so touched only under the device lock.
     std::shared_ptr<const WaveClip> voice_;
     size_t position_ = 0;
+    bool voiceUnread_ = false;
+    std::function<void()> firstReadHook_;
     int64_t clipsStarted_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <cstdlib>
 #include <cstring>
 
 #include "BmpCheck.h"
@@ -27,8 +28,12 @@ std::optional<PixelBuffer> ReadBitmapFile(const std::string& path)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     reader.setDecideFormatFromContent(false);
-    const QImage decoded = reader.read();
-    if (decoded.isNull())
+    // Run-length data may skip pixels, which the decoder leaves as the memory was: they start as zeros.
+    // The reader tells a top-down file's height as negative.
+    const QSize size = reader.size();
+    QImage decoded(size.width(), std::abs(size.height()), reader.imageFormat());
+    decoded.fill(0);
+    if (!reader.read(&decoded))
         return std::nullopt;
     // The file's colour bits are kept as they are; an alpha channel means nothing to the raster operations.
     const QImage image = decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32
@@ -44,5 +49,6 @@ std::optional<PixelBuffer> ReadBitmapFile(const std::string& path)
         for (int32_t x = 0; x < pixels.width; ++x)
             out[x] = row[x] | 0xFF000000u;
     }
+    pixels.runs = FindPixelRuns(pixels.pixels.data(), pixels.width, pixels.height);
     return pixels;
 }

@@ -61,8 +61,25 @@ std::optional<PixelView> pixelsOf(HDC dc)
     Bitmap* bitmap = table.find<Bitmap>(context->bitmap);
     if (!bitmap)
         return std::nullopt;
-    return PixelView{bitmap->pixels.pixels.data(), bitmap->pixels.width, bitmap->pixels.height,
-                     bitmap->pixels.width};
+    PixelBuffer& buffer = bitmap->pixels;
+    return PixelView{buffer.pixels.data(), buffer.width, buffer.height, buffer.width, buffer.opaque,
+                     buffer.runs.known() ? &buffer.runs : nullptr};
+}
+
+// A bitmap's runs no longer describe pixels a copy has changed, and a source with
+// other top bytes than 0xFF can leave them in the destination.
+void written(HDC dc, RasterOp op, bool sourceOpaque)
+{
+    Context* context = table.find<Context>(dc);
+    const bool staysOpaque = sourceOpaque || op == RasterOp::Paint;
+    if (context->surface) {
+        context->surfacePixels.opaque = context->surfacePixels.opaque && staysOpaque;
+        return;
+    }
+    Bitmap* bitmap = table.find<Bitmap>(context->bitmap);
+    bitmap->pixels.opaque = bitmap->pixels.opaque && staysOpaque;
+    if (bitmap->pixels.runs.known())
+        bitmap->pixels.runs = PixelRuns{};
 }
 
 std::optional<RasterOp> rasterOp(uint32_t rop)
@@ -176,8 +193,14 @@ int32_t BitBlt(HDC dest, int32_t x, int32_t y, int32_t width, int32_t height, HD
     clipAxis(dy, fy, h, from->height, to->height);
     if (w <= 0 || h <= 0)
         return 1;
-    CombinePixels(*op, to->bits + dy * to->stride + dx, to->stride, from->bits + fy * from->stride + fx,
-                  from->stride, int32_t(w), int32_t(h));
+    uint32_t* const destBlock = to->bits + dy * to->stride + dx;
+    const uint32_t* const sourceBlock = from->bits + fy * from->stride + fx;
+    if (from->runs)
+        CombinePixels(*op, destBlock, to->stride, to->opaque, sourceBlock, from->stride, int32_t(w), int32_t(h),
+                      *from->runs, int32_t(fx), int32_t(fy));
+    else
+        CombinePixels(*op, destBlock, to->stride, sourceBlock, from->stride, int32_t(w), int32_t(h));
+    written(dest, *op, from->opaque);
     const Context* target = table.find<Context>(dest);
     if (target->written)
         target->written(int32_t(dx), int32_t(dy), int32_t(w), int32_t(h));
@@ -193,6 +216,8 @@ HDC CreateSurfaceDC(PixelView pixels, SurfaceWritten written)
     Context context;
     context.surface = true;
     context.surfacePixels = pixels;
+    // Runs describe a bitmap's own pixels, which a surface's owner may change at any time.
+    context.surfacePixels.runs = nullptr;
     context.written = std::move(written);
     return table.add(std::move(context));
 }

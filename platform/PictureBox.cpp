@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <algorithm>
 #include <cstring>
 
 #include "GdiSurface.h"
@@ -46,8 +47,12 @@ PictureBox::PictureBox(QWidget* parent, const QImage& picture, bool autoRedraw)
     setAttribute(Qt::WA_OpaquePaintEvent);
 
     // image_ is never shared (contents() hands out copies), so these bits stay put for the box's life.
-    const PixelView pixels{reinterpret_cast<uint32_t*>(image_.bits()), image_.width(), image_.height(),
-                           int32_t(image_.bytesPerLine() / 4)};
+    PixelView pixels{reinterpret_cast<uint32_t*>(image_.bits()), image_.width(), image_.height(),
+                     int32_t(image_.bytesPerLine() / 4)};
+    // Only an image made from raw bits can start with top bytes other than 0xFF; after that only copies write here.
+    const uint32_t* first = pixels.bits;
+    pixels.opaque = std::all_of(first, first + size_t(pixels.stride) * size_t(pixels.height),
+                                [](uint32_t p) { return p >= 0xFF000000u; });
     SurfaceWritten written;
     if (!autoRedraw_)
         written = [this](int32_t x, int32_t y, int32_t w, int32_t h) { copiedOnto(x, y, w, h); };

@@ -1,53 +1,48 @@
 #pragma once
 #include <QImage>
-#include <QTemporaryDir>
-#include <array>
 #include <memory>
 #include <vector>
 
+#include "FloorFrame.h"
+#include "FramePictures.h"
 #include "GameScreen.h"
 #include "MemoryDC.h"
+#include "PainterFrame.h"
 #include "PictureBox.h"
+#include "PixmanFrame.h"
 
-// The game's heaviest frame, set up three ways on the same pictures: through
-// GameScreen, through QPainter with premultiplied sprites, and as the floor of
-// plain copies that any way of drawing it must at least make.
+// One frame of the game, drawn four ways on the same pictures: through GameScreen,
+// with pixman, with QPainter, and as the floor of plain copies. Each ends, as the
+// game does, by copying the finished frame to the picture that is shown.
 class FrameScene {
 public:
-    FrameScene();
+    FrameScene(const FramePictures& pictures, std::vector<Placement> placed);
 
     void drawOurs();
+    void drawPixman();
     void drawQPainter();
     void drawFloor();
 
     QImage oursShown() const { return front_.contents(); }
+    const QImage& pixmanShown() const { return pixmanShown_; }
     const QImage& qpainterShown() const { return painterShown_; }
     const QImage& floorShown() const { return floorShown_; }
 
 private:
-    struct Placed {
-        int sprite; // index into the pictures, or -1 for the title
-        int16_t x, y;
-    };
-
-    QTemporaryDir dir_;
-    std::vector<Placed> placed_;
+    const FramePictures& pictures_;
+    std::vector<Placement> placed_;
 
     PictureBox front_;
     PictureBox buffer_;
     GameScreen screen_;
-    std::array<std::unique_ptr<MemoryDC>, 5> sprites_;
-    std::array<std::unique_ptr<MemoryDC>, 5> masks_;
-    MemoryDC title_;
-    MemoryDC titleMask_;
+    std::vector<std::unique_ptr<MemoryDC>> sprites_;
+    std::vector<std::unique_ptr<MemoryDC>> masks_;
 
-    QImage background_;
-    std::array<QImage, 5> premultiplied_;
-    QImage titlePremultiplied_;
-    QImage painterFrame_;
-    QImage painterShown_;
-
+    PixmanFrame pixman_;
+    PainterFrame painter_;
+    FloorFrame floor_;
     QImage reference_;
-    QImage floorFrame_;
+    QImage pixmanShown_;
+    QImage painterShown_;
     QImage floorShown_;
 };

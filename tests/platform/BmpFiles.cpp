@@ -133,6 +133,17 @@ QByteArray BmpRle8(const QImage& image)
     return b + data;
 }
 
+QByteArray BmpRle8Runs(int width, int height, const std::vector<QRgb>& palette, const QByteArray& runs)
+{
+    const uint32_t pixelsAt = uint32_t(54 + 4 * palette.size());
+    QByteArray b;
+    fileHeader(b, pixelsAt + uint32_t(runs.size()), pixelsAt);
+    infoHeader(b, width, height, 8, 1, uint32_t(runs.size()), uint32_t(palette.size()));
+    for (QRgb c : palette)
+        le32(b, c & 0xFFFFFFu);
+    return b + runs;
+}
+
 QByteArray BmpMonoOfSize(int width, int height)
 {
     const int stride = (width + 31) / 32 * 4;

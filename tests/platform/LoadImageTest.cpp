@@ -118,3 +118,41 @@ TEST_F(LoadImage, BackslashPathsNameFilesOnThisSystem)
     EXPECT_NE(bitmap, 0u);
     DeleteObject(bitmap);
 }
+
+// Regression: pixels that run-length data skips were left as whatever memory the decoder was given.
+TEST_F(LoadImage, PixelsARunLengthFileSkipsHaveItsFirstColour)
+{
+    const std::vector<QRgb> palette = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    // Pictures of the same size loaded and released first leave the heap dirty for the next decode.
+    QImage blue(8, 4, QImage::Format_Indexed8);
+    blue.setColorTable({palette[0], palette[1]});
+    blue.fill(1);
+    for (int i = 0; i < 3; ++i) {
+        SaveBitmap(blue, path("blue.bmp"));
+        DeleteObject(load(path("blue.bmp")));
+    }
+    // Two blue pixels at the bottom left, a jump of one right and one up, one more blue pixel, then the end.
+    const char runs[] = {2, 1, 0, 2, 1, 1, 1, 1, 0, 1};
+    WriteBytes(path("skips.bmp"), BmpRle8Runs(8, 4, palette, QByteArray(runs, sizeof runs)));
+    LoadedBitmap bitmap(path("skips.bmp"));
+    ASSERT_TRUE(bitmap.loaded());
+    const QImage got = bitmap.read(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool written = (y == 3 && x < 2) || (y == 2 && x == 3);
+            ASSERT_EQ(got.pixel(x, y), Opaque(written ? palette[1] : palette[0])) << x << "," << y;
+        }
+}
+
+// Regression: a pixel offset inside the headers let a file through that lacked rows where the decoder reads them.
+TEST_F(LoadImage, RowsAreCountedFromTheEndOfTheHeaders)
+{
+    QByteArray pointsIntoHeader = Bmp24(SmallColourPicture(), false);
+    pointsIntoHeader[10] = char(53);
+    WriteBytes(path("full.bmp"), pointsIntoHeader);
+    LoadedBitmap full(path("full.bmp"));
+    ASSERT_TRUE(full.loaded()) << "rows after the headers";
+    EXPECT_EQ(full.read(5, 3).pixel(4, 0), Opaque(SmallColourPicture().pixel(4, 0)));
+    WriteBytes(path("short.bmp"), pointsIntoHeader.chopped(1));
+    EXPECT_EQ(load(path("short.bmp")), 0u) << "rows counted from the offset only";
+}
