@@ -47,8 +47,8 @@ int main(int argc, char** argv)
                          ours.at("bitmaps-growth") == 0;
         allMet = allMet && met;
         std::printf("round %d: peak game %.0f KiB, bare %.0f KiB, ratio %.3f | RSS at 10 s %.0f KiB, at 10 min "
-                    "%.0f KiB, growth %+.0f KiB (%+.0f KiB after 1 min) | contexts %+.0f, bitmaps %+.0f | %.0f games lost, %.0f windows "
-                    "answered | %s\n",
+                    "%.0f KiB, growth %+.0f KiB (%+.0f KiB after 1 min) | contexts %+.0f, bitmaps %+.0f | "
+                    "%.0f games lost, %.0f windows answered | %s\n",
                     round + 1, ours.at("peak-rss-kib"), theirs.at("peak-rss-kib"), ratio, ours.at("rss-10s-kib"),
                     ours.at("rss-10min-kib"), growth, ours.at("rss-10min-kib") - ours.at("rss-1min-kib"),
                     ours.at("contexts-growth"), ours.at("bitmaps-growth"),
