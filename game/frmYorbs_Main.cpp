@@ -13,10 +13,11 @@
 namespace {
 // The inner width as laid out, 7272 twips at 12 twips a pixel; the toolbar and status bar span it.
 constexpr int ClientWidth = 606;
-// The layout's outer size adds 72 and 1728 twips to the picture box; of these 6 by 144 pixels the
-// frame, caption and menu bar take 4 by 58 on the platform the game was laid out on.
+// The layout's outer width adds 72 twips (6 pixels) to the picture box; the frame takes 4 of them.
 constexpr int ClientWiderThanPicture = 6 - 4;
-constexpr int ClientTallerThanPicture = 144 - 58;
+// The toolbar and the row of bars above the picture box; the status bar below it, so neither hides a row of it.
+constexpr int PictureTop = 60;
+constexpr int StatusBarHeight = 30;
 
 QImage Landscape() { return QImage(QStringLiteral(":/pictures/Landscape.bmp")); }
 
@@ -44,9 +45,10 @@ ProgressBar* RowBar(QWidget* parent, const QRect& place)
 frmYorbs_Main::frmYorbs_Main(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint),
-      frmGameOver([this] { return new ::frmGameOver(frmHiScores, Game.GameScore, this); }),
+      // Game over and the about box stand alone on the taskbar, so no window owns them.
+      frmGameOver([this] { return new ::frmGameOver(frmHiScores, Game.GameScore, nullptr); }),
       frmExit([this] { return new ::frmExit(this); }),
-      frmInfo([this] { return new ::frmInfo(this); })
+      frmInfo([] { return new ::frmInfo(nullptr); })
 {
     MapLayoutFonts();
     setWindowTitle(QString::fromLatin1(AppTitle));
@@ -58,18 +60,18 @@ frmYorbs_Main::frmYorbs_Main(QWidget* parent)
     setCentralWidget(client);
 
     picScreen = new PictureBox(client, Landscape(), false);
-    picScreen->move(0, 60);
+    picScreen->move(0, PictureTop);
     buildBars(client);
     StatusBar = new ::StatusBar(client);
     StatusBar->setFont(LayoutFont(12, true));
     StatusBar->addPanel("Score:", 120);
     StatusBar->addPanel("0", 120);
-    StatusBar->setGeometry(0, 460, ClientWidth, 30);
+    StatusBar->setGeometry(0, PictureTop + picScreen->height(), ClientWidth, StatusBarHeight);
     tmrGame = new Timer(this);
     Toolbar = new ::Toolbar(client);
     buildToolbar();
     PicBuffer = new PictureBox(client, Landscape(), true);
-    PicBuffer->move(0, 60);
+    PicBuffer->move(0, PictureTop);
     PicBuffer->hide();
     buildMenus();
 
@@ -141,7 +143,7 @@ void frmYorbs_Main::buildMenus()
 void frmYorbs_Main::Form_Load()
 {
     centralWidget()->setFixedSize(picScreen->width() + ClientWiderThanPicture,
-                                  picScreen->height() + ClientTallerThanPicture);
+                                  PictureTop + picScreen->height() + StatusBarHeight);
     setFixedSize(centralWidget()->width(), centralWidget()->height() + menuBar()->sizeHint().height());
     Game.TimerInterval = 50;
     tmrGame->setInterval(Game.TimerInterval);

@@ -1,12 +1,17 @@
 #include "modGame.h"
 
+#include <limits>
+
 #include "PictureBox.h"
 #include "Random.h"
 #include "frmYorbs_Main.h"
 
 void modGame::GameTick()
 {
-    ++TickCount;
+    // The cadences read only the count's remainders by 5 and 30; past the end of its range it goes on
+    // from the number with the same remainders instead of overflowing.
+    constexpr int32_t Last = std::numeric_limits<int32_t>::max();
+    TickCount = TickCount == Last ? Last % 30 + 1 : TickCount + 1;
     if (YorbCount < 0)
         YorbCount = 0;
     if (GameScore < 0)

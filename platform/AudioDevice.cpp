@@ -49,9 +49,10 @@ bool AudioDevice::play(const void* image, size_t size)
     if (deviceId_ == 0)
         return false;
     std::shared_ptr<const WaveClip> clip = clipFor(image, size);
+    // The sounding clip stops whether or not the new one can play.
+    startVoice(clip);
     if (!clip)
         return false;
-    startVoice(std::move(clip));
     ++clipsStarted_;
     return true;
 }

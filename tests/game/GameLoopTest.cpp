@@ -1,5 +1,6 @@
 // The tick: the title screen, the cadences and their order, launches, and a lost game.
 #include <QPushButton>
+#include <limits>
 
 #include "GameFixture.h"
 #include "frmHiScoresWindow.h"
@@ -80,6 +81,18 @@ TEST_F(GameLoop, StatusRefreshComesBeforeTheFrameAndRefillBeforeThePoint)
     tick(4);
     EXPECT_EQ(game().GameScore, 101) << "no point off the fifth ticks";
     EXPECT_EQ(game().Bullets, 5) << "no refill off the thirtieth ticks";
+}
+
+TEST_F(GameLoop, TickCountPastItsRangeKeepsTheCadences)
+{
+    startGame();
+    game().TickCount = std::numeric_limits<int32_t>::max() - 1; // a remainder of 6 by 30
+    game().Bullets = 4;
+    tick(2);
+    EXPECT_EQ(game().TickCount % 30, 8) << "regression: the count overflowed past its range";
+    tick(22);
+    EXPECT_EQ(game().TickCount % 30, 0);
+    EXPECT_EQ(game().Bullets, 5) << "the refill still comes on the thirtieth tick";
 }
 
 TEST_F(GameLoop, RefillStopsAtAFullMagazine)

@@ -1,4 +1,4 @@
-// The main window: its layout, the toolbar and menus as commands, the status display, shots, and closing.
+// The main window: start-up and its layout, the toolbar and menus as commands, the status display, shots, and closing.
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -23,7 +23,12 @@ TEST_F(MainWindow, StartsLaidOutWithTheStopButtonPressedAndTheTimerRunning)
     EXPECT_EQ(fresh.picScreen->pos(), QPoint(0, 60));
     EXPECT_EQ(fresh.PicBuffer->geometry(), fresh.picScreen->geometry());
     EXPECT_TRUE(fresh.PicBuffer->isHidden());
-    EXPECT_EQ(fresh.centralWidget()->size(), QSize(606, 490));
+    EXPECT_EQ(fresh.centralWidget()->width(), 606);
+    // The status bar once covered the picture's two bottom rows, and took the presses meant for them.
+    EXPECT_EQ(fresh.StatusBar->geometry().top(), fresh.picScreen->geometry().bottom() + 1);
+    EXPECT_EQ(fresh.StatusBar->geometry().bottom(), fresh.centralWidget()->height() - 1) << "aligned to the bottom";
+    const QPoint bottomRow = fresh.picScreen->mapTo(fresh.centralWidget(), fresh.picScreen->contentsRect().bottomLeft());
+    EXPECT_EQ(fresh.centralWidget()->childAt(bottomRow + QPoint(300, 0)), fresh.picScreen);
     EXPECT_EQ(fresh.StatusBar->panelText(1), "Score:");
     EXPECT_EQ(fresh.StatusBar->panelText(2), "0");
     EXPECT_EQ(fresh.pbSpeed->Min(), 20.0f);
@@ -36,6 +41,44 @@ TEST_F(MainWindow, StartsLaidOutWithTheStopButtonPressedAndTheTimerRunning)
         EXPECT_EQ(fresh.Toolbar->value(button), button == 3 ? 1 : 0) << "button " << button;
     EXPECT_TRUE(messages.calls().empty());
     EXPECT_EQ(fresh.Game.TickCount, 0);
+}
+
+TEST_F(MainWindow, StartUpReportsEachMissingAssetInLoadingOrderAndGoesOn)
+{
+    const std::string dc = "Failure in creating dc";
+    const std::string wave = "wave"; // any file error
+    auto run = [](std::vector<std::pair<std::string, int>> runs) {
+        std::vector<std::string> expected;
+        for (const auto& [kind, count] : runs)
+            expected.insert(expected.end(), static_cast<size_t>(count), kind);
+        return expected;
+    };
+    struct Case {
+        bool graphics, sounds;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {false, true, run({{dc, 43}})},
+        {true, false, run({{wave, 14}})},
+        {false, false, run({{dc, 1}, {wave, 3}, {dc, 40}, {wave, 11}, {dc, 2}})},
+    };
+    for (const Case& c : cases) {
+        TempProgramFolder own;
+        own.copyAssets(c.graphics, c.sounds);
+        MessageRecorder seen;
+        frmYorbs_Main fresh;
+        std::vector<std::string> kinds;
+        for (const std::string& text : seen.texts())
+            kinds.push_back(text == dc ? dc : text.find("\r\nError Number: ") != std::string::npos ? wave : text);
+        EXPECT_EQ(kinds, c.messages) << "graphics " << c.graphics << ", sounds " << c.sounds;
+        EXPECT_TRUE(fresh.tmrGame->Enabled());
+        for (const auto& y : fresh.Game.Yorbs)
+            ASSERT_NE(y, nullptr);
+        EXPECT_NE(fresh.Game.TitleDC, nullptr);
+        EXPECT_NE(fresh.Game.GunEmpty, nullptr);
+        fresh.tmrGame->setEnabled(false);
+        fresh.tmrGame_Timer(); // the first tick finds everything in place, whatever failed
+        EXPECT_EQ(fresh.Game.YorbCount, 1);
+    }
 }
 
 TEST_F(MainWindow, ToolbarButtonsCarryTheirTagsAndTooltips)

@@ -1,5 +1,6 @@
 // The shot: bullets spent and given back, hits scored and counted, for each yorb under the pointer.
 #include "GameFixture.h"
+#include "WinMM.h"
 
 using Shot = GameFixture;
 
@@ -13,13 +14,14 @@ TEST_F(Shot, SpendsRefundsAndScoresPerYorbHit)
         int16_t bulletsAfter;
         int32_t points;
         int16_t yorbsAfter;
+        int64_t clips; // the empty gun or the shot, then an explosion per hit; a refund is silent
     } cases[] = {
-        {"empty magazine", 0, 1, 0, 0, 0, 1},
-        {"last bullet, a miss", 1, 0, 0, 0, 0, 0},
-        {"one hit, full magazine", 10, 1, 0, 10, 50, 0},
-        {"two overlapping, five bullets", 5, 2, 0, 6, 100, 0},
-        {"two overlapping, full magazine", 10, 2, 0, 10, 100, 0},
-        {"only an exploding yorb", 4, 1, 1, 3, 0, 1},
+        {"empty magazine", 0, 1, 0, 0, 0, 1, 1},
+        {"last bullet, a miss", 1, 0, 0, 0, 0, 0, 1},
+        {"one hit, full magazine", 10, 1, 0, 10, 50, 0, 2},
+        {"two overlapping, five bullets", 5, 2, 0, 6, 100, 0, 3},
+        {"two overlapping, full magazine", 10, 2, 0, 10, 100, 0, 3},
+        {"only an exploding yorb", 4, 1, 1, 3, 0, 1, 1},
     };
     startGame();
     for (const Case& c : cases) {
@@ -30,7 +32,9 @@ TEST_F(Shot, SpendsRefundsAndScoresPerYorbHit)
         for (int slot = 0; slot < c.exploding; ++slot)
             ASSERT_EQ(yorb(slot).hit(150, 160), vbTrue);
         game().Bullets = c.bullets;
+        const int64_t clipsBefore = ClipsStarted();
         form->picScreen_MouseDown(1, 0, 150, 160);
+        EXPECT_EQ(ClipsStarted() - clipsBefore, c.clips);
         EXPECT_EQ(game().Bullets, c.bulletsAfter);
         EXPECT_EQ(game().GameScore, c.points);
         EXPECT_EQ(game().YorbCount, c.yorbsAfter);
@@ -46,7 +50,9 @@ TEST_F(Shot, PressWhilePausedChangesNothing)
     parkAll(100, 100);
     game().Bullets = 6;
     game().PauseGame();
+    const int64_t clipsBefore = ClipsStarted();
     form->picScreen_MouseDown(2, 1, 150, 160);
+    EXPECT_EQ(ClipsStarted(), clipsBefore) << "not even a sound";
     EXPECT_EQ(game().Bullets, 6);
     EXPECT_EQ(game().GameScore, 0);
     EXPECT_EQ(yorb(0).State(), 1);

@@ -1,12 +1,16 @@
-// The game-over window: its layout, its keys, and Close handing the final score to the high-score table.
+// The game-over window: its layout, its keys, Close handing the final score to the high-score table, and which
+// of the main window's small windows stand alone on the taskbar.
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "frmGameOver.h"
 #include "frmHiScores.h"
@@ -157,5 +161,39 @@ TEST_F(GameOverWindow, EnterAndEscapeDoNothingUntilTabReachesClose)
         EXPECT_TRUE(stayedOpen);
         EXPECT_TRUE(closeFocused);
         EXPECT_EQ(shown.size(), 10u); // the key pressed Close
+    }
+}
+
+using MainWindowsSmallWindows = GameFixture;
+
+// A window that no other window owns gets a taskbar entry of its own.
+TEST_F(MainWindowsSmallWindows, GameOverAndAboutHaveTheirOwnTaskbarEntryAndExitHasNone)
+{
+    form->show();
+    const struct {
+        const char* name;
+        Form* window;
+        bool ownEntry;
+    } table[] = {
+        {"frmGameOver", &form->frmGameOver.get(), true},
+        {"frmInfo", &form->frmInfo.get(), true},
+        {"frmExit", &form->frmExit.get(), false},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        bool shown = false, appModal = false;
+        QWindow* owner = nullptr;
+        QTimer::singleShot(0, [&] {
+            shown = true;
+            owner = row.window->windowHandle()->transientParent();
+            appModal = QApplication::activeModalWidget() == row.window &&
+                       row.window->windowModality() == Qt::ApplicationModal;
+            row.window->hide();
+        });
+        row.window->ShowModal();
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(appModal);
+        EXPECT_EQ(owner, row.ownEntry ? nullptr : form->windowHandle());
+        EXPECT_EQ(row.window->parentWidget(), row.ownEntry ? nullptr : form.get());
     }
 }

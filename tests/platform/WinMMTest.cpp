@@ -150,6 +150,17 @@ TEST(Silence, DataThatIsNoPlayableImageStartsNothing)
     EXPECT_TRUE(AudioIsOpen());
 }
 
+TEST(Silence, DataThatIsNoPlayableImageStillCutsOffTheSoundingClip)
+{
+    AudioDriver driver("dummy");
+    const std::vector<char> clip = DeviceClip(Long);
+    const std::vector<char> text = {'n', 'o', 't', ' ', 'a', ' ', 'w', 'a', 'v', 'e'};
+    ASSERT_EQ(Play(clip), 1);
+    ASSERT_TRUE(ClipSounding());
+    EXPECT_EQ(Play(text), 0);
+    EXPECT_FALSE(ClipSounding()) << "a call stops the sounding clip before it looks at the new one";
+}
+
 TEST(Silence, NoDeviceIsSilentAndNeverFails)
 {
     AudioDriver driver("no-such-driver");
