@@ -1,9 +1,9 @@
 #include "frmHiScoresWindow.h"
 
+#include "BuiltInPictures.h"
 #include "frmHiScores.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
@@ -27,22 +27,12 @@ QLabel* boxedLabel(QWidget* parent, int left, int top, int width, int height)
     return label;
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const char* name : {":/pictures/Icon32.png", ":/pictures/Icon16.png"})
-        if (QFile::exists(name))
-            icon.addFile(name);
-    return icon;
-}
 } // namespace
 
 frmHiScoresWindow::frmHiScoresWindow(frmHiScores& owner) : owner_(owner)
 {
     setWindowTitle("High Scores");
-    const QIcon icon = programIcon();
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    setWindowIcon(ProgramIcon());
 
     menuBar = new QMenuBar(this);
     QMenu* mnuScores = menuBar->addMenu("&Scores");
@@ -57,10 +47,9 @@ frmHiScoresWindow::frmHiScoresWindow(frmHiScores& owner) : owner_(owner)
 
     Yorb1 = new QLabel(client);
     Yorb1->setObjectName("Yorb1");
-    const QPixmap picture(":/pictures/HiScores.png");
+    const QPixmap picture = BuiltInPicture(":/pictures/HiScores.png", QSize(242, 100));
     Yorb1->setPixmap(picture);
-    Yorb1->setGeometry(px(360), px(120), picture.isNull() ? px(2904) : picture.width(),
-                       picture.isNull() ? px(1200) : picture.height());
+    Yorb1->setGeometry(px(360), px(120), picture.width(), picture.height());
 
     for (int i = 0; i < 10; ++i) {
         lblName[i] = boxedLabel(client, 360, 1800 + 360 * i, 2292, 252);
