@@ -17,10 +17,7 @@ constexpr double kGrowthGoalKiB = 1024;
 ChildProcess::Report RunOne(const std::string& program)
 {
     ChildProcess child({program});
-    if (!child.finish()) {
-        std::fprintf(stderr, "%s failed\n", program.c_str());
-        std::exit(3);
-    }
+    child.finishOrExit();
     return child.report();
 }
 } // namespace

@@ -24,10 +24,7 @@ struct Launch {
 Launch Run(const std::string& program, bool isGame)
 {
     ChildProcess child({program});
-    if (!child.finish()) {
-        std::fprintf(stderr, "%s failed\n", program.c_str());
-        std::exit(3);
-    }
+    child.finishOrExit();
     const double start = double(child.startedAt());
     auto at = [&](const char* name) { return (child.value(name) - start) / 1e6; };
     const double frame = at("first-frame-ns");

@@ -76,6 +76,14 @@ double ChildProcess::value(const std::string& name) const
     return found->second;
 }
 
+void ChildProcess::finishOrExit()
+{
+    if (!finish()) {
+        std::fprintf(stderr, "%s failed\n", argv_.front().c_str());
+        std::exit(3);
+    }
+}
+
 std::string ExecutableFolder()
 {
     char path[4096];

@@ -20,6 +20,8 @@ public:
     int64_t startedAt() const { return startedAt_; }
     // Reads the report to its end and waits for the exit; answers whether it exited with 0.
     bool finish();
+    // finish(), and a program that failed ends the launcher with a message.
+    void finishOrExit();
     const Report& report() const { return report_; }
     // A reported value; a missing one ends the launcher with a message.
     double value(const std::string& name) const;

@@ -32,10 +32,7 @@ pid_t StartBusyLoop()
 ChildProcess::Report RunOne(const std::string& program, int interval, int events)
 {
     ChildProcess child({program, std::to_string(interval), std::to_string(events)});
-    if (!child.finish()) {
-        std::fprintf(stderr, "%s failed\n", program.c_str());
-        std::exit(3);
-    }
+    child.finishOrExit();
     return child.report();
 }
 } // namespace
