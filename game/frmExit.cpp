@@ -10,6 +10,7 @@
 frmExit::frmExit(QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("Exit Game?!"));
+    setTaskbarEntry(TaskbarEntry::None);
     setWindowIcon(ProgramIcon());
     setFont(LayoutFont(8));
     setClientSize(361, 232);

@@ -11,6 +11,7 @@ frmGameOver::frmGameOver(frmHiScores& hiScores, const int32_t& GameScore, QWidge
     : Form(parent), hiScores_(hiScores), GameScore_(GameScore)
 {
     setWindowTitle(QStringLiteral("Game Over!"));
+    setTaskbarEntry(TaskbarEntry::Own);
     setWindowIcon(ProgramIcon());
     setFont(LayoutFont(8));
     setClientSize(387, 352);

@@ -46,6 +46,7 @@ std::string VersionLine(const ProgramVersion& version)
 frmInfo::frmInfo(QWidget* parent) : Form(parent)
 {
     setWindowTitle(QStringLiteral("About The Vulmic Yorb Game!"));
+    setTaskbarEntry(TaskbarEntry::Own);
     setWindowIcon(ProgramIcon());
     setFont(LayoutFont(8));
     setClientSize(453, 493);

@@ -3,15 +3,39 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
+
+#include "SkipTaskbar.h"
+
+namespace {
+// A title, the system menu and the close box; no minimise or maximise button.
+constexpr Qt::WindowFlags FrameHints =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+} // namespace
 
 Form::Form(QWidget* parent) : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | FrameHints);
     setModal(true);
 }
 
 void Form::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+void Form::setTaskbarEntry(TaskbarEntry entry)
+{
+    taskbarEntry_ = entry;
+    // On X11 Qt marks every dialog transient for the program, owner or not, which keeps it off a taskbar.
+    setWindowFlags((entry == TaskbarEntry::Own ? Qt::Window : Qt::Dialog) | FrameHints);
+    setModal(true);
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // A show event of our own comes before the window is mapped; one from the window system, after.
+    if (taskbarEntry_ == TaskbarEntry::None && !event->spontaneous())
+        AskToSkipTaskbar(*this);
+    QDialog::showEvent(event);
+}
 
 void Form::setDefaultButton(QPushButton* button)
 {

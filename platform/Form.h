@@ -5,6 +5,10 @@
 
 class QPushButton;
 
+// How a window shows on the desktop's taskbar. An owned dialog is what most
+// desktops group under its owner's entry.
+enum class TaskbarEntry { OwnedDialog, Own, None };
+
 // A window of the forms runtime: fixed size, no minimise or maximise, built at
 // its first use. Its own buttons hide it; closing it from the title bar
 // destroys it, so that its next use builds it anew and runs Load again.
@@ -16,6 +20,9 @@ public:
 
     // Lays the window's client area out at a fixed size in pixels.
     void setClientSize(int width, int height);
+    // Own: a plain top-level window, which no desktop takes for a dialog of the program.
+    // None: an owned dialog that also asks the desktop to leave it off the taskbar.
+    void setTaskbarEntry(TaskbarEntry entry);
     // Enter presses this button unless another button has the focus; nullptr: none.
     void setDefaultButton(QPushButton* button);
     // Escape presses this button; nullptr: Escape does nothing.
@@ -32,11 +39,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    TaskbarEntry taskbarEntry_ = TaskbarEntry::OwnedDialog;
     bool closedFromTitleBar_ = false;
     bool doomed_ = false;
 };

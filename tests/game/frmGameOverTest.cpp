@@ -166,7 +166,8 @@ TEST_F(GameOverWindow, EnterAndEscapeDoNothingUntilTabReachesClose)
 
 using MainWindowsSmallWindows = GameFixture;
 
-// A window that no other window owns gets a taskbar entry of its own.
+// A plain window that no other window owns gets a taskbar entry of its own; Qt marks any dialog transient
+// for the program on X11, owner or not, which keeps it off a taskbar.
 TEST_F(MainWindowsSmallWindows, GameOverAndAboutHaveTheirOwnTaskbarEntryAndExitHasNone)
 {
     form->show();
@@ -195,5 +196,10 @@ TEST_F(MainWindowsSmallWindows, GameOverAndAboutHaveTheirOwnTaskbarEntryAndExitH
         EXPECT_TRUE(appModal);
         EXPECT_EQ(owner, row.ownEntry ? nullptr : form->windowHandle());
         EXPECT_EQ(row.window->parentWidget(), row.ownEntry ? nullptr : form.get());
+        EXPECT_EQ(row.window->windowType(), row.ownEntry ? Qt::Window : Qt::Dialog);
+        const Qt::WindowFlags flags = row.window->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(row.window->minimumSize(), row.window->maximumSize()) << "fixed size";
     }
 }
