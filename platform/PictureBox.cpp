@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QWindow>
 #include <algorithm>
 #include <cstring>
 
@@ -88,6 +89,32 @@ void PictureBox::copiedOnto(int32_t x, int32_t y, int32_t w, int32_t h)
     const QRect changed(x, y, w, h);
     copied_ = copied_.united(changed);
     repaint(changed.translated(contentsRect().topLeft()));
+}
+
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QWindow* window = this->window()->windowHandle();
+    if (!autoRedraw_ && window && window != watched_) {
+        if (watched_)
+            watched_->removeEventFilter(this);
+        watched_ = window;
+        watched_->installEventFilter(this);
+    }
+    QFrame::showEvent(event);
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Qt puts its own copy of the window back where the window system uncovers it, and tells no widget:
+    // only the expose names the stretch, and its region is the one way to read it.
+    if (watched == watched_ && event->type() == QEvent::Expose && isVisible()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        update(exposed.translated(-mapTo(window(), QPoint(0, 0))) & contentsRect());
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QFrame>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "Gdi.h"
+
+class QWindow;
 
 // A picture loaded from an icon file, to serve as a mouse icon.
 class StdPicture {
@@ -29,7 +32,8 @@ enum class MousePointerKind : int16_t { Default = 0, NoDrop = 12, Custom = 99 };
 // border, sized to its stored picture.
 // A box with a persistent image (autoRedraw) keeps what is drawn into it and
 // never shows it; without one, what is copied onto its context is shown at
-// once, and a repaint of its own shows the stored picture until the next copy.
+// once, and a stretch that the window system reports uncovered, like any repaint
+// of its own, shows the stored picture until the next copy.
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
@@ -56,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -69,6 +75,8 @@ private:
     HDC dc_ = 0;
     // What copies have changed since the last paint; a paint shows it, and the stored picture elsewhere.
     QRect copied_;
+    // The window whose exposures a visible box hears of.
+    QPointer<QWindow> watched_;
     MousePointerKind pointer_ = MousePointerKind::Default;
     std::shared_ptr<StdPicture> icon_;
 };
