@@ -1,9 +1,12 @@
 #include "frmYorbs_Main.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "BuiltInPictures.h"
 #include "EndProgram.h"
@@ -24,11 +27,6 @@ QImage Landscape() { return QImage(QStringLiteral(":/pictures/Landscape.bmp")); 
 QLabel* RowLabel(QWidget* parent, const char* text, const QRect& place)
 {
     auto* label = new QLabel(QString::fromLatin1(text), parent);
-    // Our sans-serif face runs wider than the one the row was laid out with: narrow it until the caption fits.
-    QFont font = LayoutFont(7.8, true);
-    while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > place.width())
-        font.setPixelSize(font.pixelSize() - 1);
-    label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(place);
     return label;
@@ -52,7 +50,8 @@ frmYorbs_Main::frmYorbs_Main(QWidget* parent)
 {
     MapLayoutFonts();
     setWindowTitle(QString::fromLatin1(AppTitle));
-    setWindowIcon(ProgramIcon());
+    // Every window and message box takes the program's icon, whether or not it has an owner to take it from.
+    QApplication::setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
     client->setBackgroundRole(QPalette::Button);
@@ -92,6 +91,15 @@ void frmYorbs_Main::buildBars(QWidget* client)
     pbYorbs = RowBar(client, {220, 40, 181, 21});
     lblBullets = RowLabel(client, "Bullets:", {410, 40, 51, 21});
     pbBullets = RowBar(client, {460, 40, 146, 21});
+    // Each label reaches one pixel into its bar; our face runs wider than the row's, so all three share
+    // the size at which each caption ends before its bar.
+    const std::pair<QLabel*, QWidget*> row[] = {{lblSpeed, pbSpeed}, {lblYorbs, pbYorbs}, {lblBullets, pbBullets}};
+    std::vector<TextRoom> captions;
+    for (auto [label, bar] : row)
+        captions.emplace_back(label->text(), std::min(label->width(), bar->x() - label->x()));
+    const QFont font = LayoutFontFitting(7.8, true, captions);
+    for (QLabel* label : {lblSpeed, lblYorbs, lblBullets})
+        label->setFont(font);
 }
 
 void frmYorbs_Main::buildToolbar()
