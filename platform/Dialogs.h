@@ -16,7 +16,8 @@ struct MsgBoxCall {
 // OK button only; captioned with the program's title.
 void MsgBox(const std::string& text, MsgBoxIcon icon = MsgBoxIcon::None);
 
-// Answers empty text on Cancel. maxLength limits what can be typed (0: no limit).
+// Answers empty text on Cancel; the box is wide enough for a window manager
+// to show its title whole. maxLength limits what can be typed (0: no limit).
 std::string InputBox(const std::string& prompt, const std::string& title, int maxLength = 0);
 
 using MsgBoxHandler = std::function<void(const MsgBoxCall&)>;
