@@ -49,3 +49,10 @@ QImage GameFixture::asset(const char* name) const
     return QImage(QString::fromStdString(folder.file(std::string("Graphics/") + name)))
         .convertToFormat(QImage::Format_RGB32);
 }
+
+std::vector<GameFixture::SmallWindow> GameFixture::smallWindows()
+{
+    return {{"frmGameOver", &form->frmGameOver.get(), true},
+            {"frmInfo", &form->frmInfo.get(), true},
+            {"frmExit", &form->frmExit.get(), false}};
+}

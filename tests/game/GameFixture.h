@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "TestSupport.h"
 #include "frmYorbs_Main.h"
@@ -27,6 +28,14 @@ protected:
     void parkAll(int16_t x, int16_t y);
     QImage screen() const { return form->picScreen->contents(); }
     QImage asset(const char* name) const;
+
+    // The main window's small windows, and whether each has a taskbar entry of its own.
+    struct SmallWindow {
+        const char* name;
+        Form* window;
+        bool ownEntry;
+    };
+    std::vector<SmallWindow> smallWindows();
 
     // Answers the modal window of type W once it is open, from inside its own event loop.
     template <class W>

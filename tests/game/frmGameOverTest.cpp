@@ -171,16 +171,7 @@ using MainWindowsSmallWindows = GameFixture;
 TEST_F(MainWindowsSmallWindows, GameOverAndAboutHaveTheirOwnTaskbarEntryAndExitHasNone)
 {
     form->show();
-    const struct {
-        const char* name;
-        Form* window;
-        bool ownEntry;
-    } table[] = {
-        {"frmGameOver", &form->frmGameOver.get(), true},
-        {"frmInfo", &form->frmInfo.get(), true},
-        {"frmExit", &form->frmExit.get(), false},
-    };
-    for (const auto& row : table) {
+    for (const auto& row : smallWindows()) {
         SCOPED_TRACE(row.name);
         bool shown = false, appModal = false;
         QWindow* owner = nullptr;

@@ -47,16 +47,7 @@ TEST_F(SmallWindowsOnX11, GameOverAndAboutAreNormalWindowsOfTheirOwnAndExitIsOwn
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const auto mainWindow = uint32_t(form->winId());
-    const struct {
-        const char* name;
-        Form* window;
-        bool ownEntry;
-    } table[] = {
-        {"frmGameOver", &form->frmGameOver.get(), true},
-        {"frmInfo", &form->frmInfo.get(), true},
-        {"frmExit", &form->frmExit.get(), false},
-    };
-    for (const auto& row : table) {
+    for (const auto& row : smallWindows()) {
         SCOPED_TRACE(row.name);
         // Twice: a window is mapped afresh at every showing.
         for (int showing = 1; showing <= 2; ++showing) {
