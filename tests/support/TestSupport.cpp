@@ -26,7 +26,13 @@ TempProgramFolder::TempProgramFolder(const std::string& name)
     SetAppPathForTesting(path_);
 }
 
-TempProgramFolder::~TempProgramFolder() { SetAppPathForTesting(""); }
+TempProgramFolder::~TempProgramFolder()
+{
+    SetAppPathForTesting("");
+    // Qt cannot name every folder, so it could not remove this one.
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
 
 std::string TempProgramFolder::file(const std::string& relative) const { return path_ + "/" + relative; }
 
