@@ -60,21 +60,34 @@ Descriptor openOrFail(const std::string& native, int flags)
     return Descriptor(fd);
 }
 
-// Reads up to `limit` bytes from `offset` on; fewer at the end of the file.
-std::string readAt(int fd, off_t offset, size_t limit)
+// Reads from the file's position until `size` bytes are in or the file ends; answers how many came.
+size_t readInto(int fd, char* buffer, size_t size)
 {
-    std::string bytes;
-    char chunk[kChunk];
-    while (bytes.size() < limit) {
-        const ssize_t n = ::pread(fd, chunk, std::min(sizeof chunk, limit - bytes.size()), offset);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd, buffer + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             throw FileError::fromErrno(errno);
         if (n == 0)
             break;
-        bytes.append(chunk, static_cast<size_t>(n));
-        offset += n;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
+// Up to `limit` bytes from the file's position on; fewer at its end.
+std::string readUpTo(int fd, size_t limit)
+{
+    std::string bytes;
+    char chunk[kChunk];
+    while (bytes.size() < limit) {
+        const size_t wanted = std::min(sizeof chunk, limit - bytes.size());
+        const size_t n = readInto(fd, chunk, wanted);
+        bytes.append(chunk, n);
+        if (n < wanted)
+            break;
     }
     return bytes;
 }
@@ -137,8 +150,11 @@ bool replaceWhole(const std::string& native, int fd, const std::string& content)
             ::fchmod(copy.get(), held.st_mode & 07777) != 0)
             throw FileError::fromErrno(errno);
         writeAt(copy.get(), content.data(), content.size(), 0);
-        for (off_t at = static_cast<off_t>(content.size()); at < held.st_size;) {
-            const std::string chunk = readAt(fd, at, kChunk);
+        off_t at = static_cast<off_t>(content.size());
+        if (at < held.st_size && ::lseek(fd, at, SEEK_SET) != at)
+            throw FileError::fromErrno(errno);
+        while (at < held.st_size) {
+            const std::string chunk = readUpTo(fd, kChunk);
             if (chunk.empty())
                 break;
             writeAt(copy.get(), chunk.data(), chunk.size(), at);
@@ -188,21 +204,7 @@ void OpenForBinaryRead(const std::string& path, int16_t fileNumber)
     openFiles.emplace(fileNumber, fd);
 }
 
-void GetBytes(int16_t fileNumber, char* buffer, size_t size)
-{
-    const int fd = descriptorOf(fileNumber);
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, buffer + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileError::fromErrno(errno);
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-}
+void GetBytes(int16_t fileNumber, char* buffer, size_t size) { readInto(descriptorOf(fileNumber), buffer, size); }
 
 void Close(int16_t fileNumber)
 {
@@ -216,7 +218,7 @@ void Close(int16_t fileNumber)
 std::string ReadFileStart(const std::string& path, size_t limit)
 {
     const Descriptor file = openOrFail(NativePath(path), O_RDONLY);
-    return readAt(file.get(), 0, limit);
+    return readUpTo(file.get(), limit);
 }
 
 std::string ReadOrCreate(const std::string& path, size_t limit)
@@ -232,7 +234,7 @@ std::string ReadOrCreate(const std::string& path, size_t limit)
             throw FileError::fromErrno(refused);
     }
     const Descriptor file(fd);
-    return readAt(file.get(), 0, limit);
+    return readUpTo(file.get(), limit);
 }
 
 void WriteFromStart(const std::string& path, const std::string& content)
