@@ -2,10 +2,10 @@
 
 #include "AnsiCodePage.h"
 #include "Dialogs.h"
+#include "FileAccess.h"
 #include "FileError.h"
 #include "ProgramInfo.h"
 #include "ScoresFile.h"
-#include "ScoresFileAccess.h"
 #include "frmHiScoresWindow.h"
 
 #include <cerrno>
@@ -15,15 +15,11 @@ namespace {
 const char* const kNoOne = "No One";
 }
 
-frmHiScores::frmHiScores() = default;
+frmHiScores::frmHiScores() : window_([this] { return new frmHiScoresWindow(*this); }) {}
 
-frmHiScores::~frmHiScores()
-{
-    delete window_.data();
-    delete closing_.data();
-}
+frmHiScores::~frmHiScores() = default;
 
-std::string frmHiScores::ScoresPath() { return NativePath(AppPath() + "\\scores.dat"); }
+std::string frmHiScores::ScoresPath() { return AppPath() + "\\scores.dat"; }
 
 std::optional<int32_t> frmHiScores::ScoresChecksum() const { return ScoresFile::Checksum(Scores); }
 
@@ -31,7 +27,7 @@ void frmHiScores::LoadScores()
 {
     std::string bytes;
     try {
-        bytes = ScoresFileAccess::ReadOrCreate(ScoresPath(), ScoresFile::MaxReadLength);
+        bytes = ReadOrCreate(ScoresPath(), ScoresFile::MaxReadLength);
     } catch (const FileError& error) {
         // Saving could only fail again, ten times over; one message is enough and the game goes on.
         Scores = {};
@@ -56,7 +52,7 @@ void frmHiScores::SaveScores()
         const std::optional<std::string> content = ScoresFile::Encode(Scores);
         if (!content)
             throw FileError::fromErrno(EOVERFLOW);
-        ScoresFileAccess::Save(ScoresPath(), *content);
+        WriteFromStart(ScoresPath(), *content);
     } catch (const FileError& error) {
         MsgBox(ErrorMessageText(error));
     }
@@ -64,7 +60,7 @@ void frmHiScores::SaveScores()
         AfterSave();
 }
 
-void frmHiScores::displayScores() { builtWindow().displayScores(); }
+void frmHiScores::displayScores() { window_->displayScores(); }
 
 void frmHiScores::sort()
 {
@@ -108,22 +104,6 @@ void frmHiScores::resetInMemory()
         Scores[row] = {kNoOne, 0};
 }
 
-void frmHiScores::ShowModal()
-{
-    builtWindow().ShowModal();
-}
+void frmHiScores::ShowModal() { window_->ShowModal(); }
 
-frmHiScoresWindow* frmHiScores::window() const { return window_.data(); }
-
-frmHiScoresWindow& frmHiScores::builtWindow()
-{
-    if (!window_) {
-        window_ = new frmHiScoresWindow(*this);
-        // The closed window is deleted later; its next use must not find it meanwhile.
-        window_->onTitleBarClose = [this] {
-            closing_ = window_;
-            window_.clear();
-        };
-    }
-    return *window_;
-}
+frmHiScoresWindow* frmHiScores::window() const { return window_.existing(); }

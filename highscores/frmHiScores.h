@@ -1,10 +1,10 @@
 #pragma once
-#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "Form.h"
 #include "ScoreEntry.h"
 
 class frmHiScoresWindow;
@@ -33,7 +33,7 @@ public:
     // The window when it is built, else nullptr.
     frmHiScoresWindow* window() const;
 
-    // scores.dat in the program's folder.
+    // scores.dat in the program's folder, named as the platform's file access takes it.
     static std::string ScoresPath();
 
     // Runs after every save, whether it reached the disk or not; tests watch the file through it.
@@ -41,10 +41,7 @@ public:
 
 private:
     std::optional<int32_t> ScoresChecksum() const;
-    frmHiScoresWindow& builtWindow();
     void resetInMemory();
 
-    QPointer<frmHiScoresWindow> window_;
-    // A window closed from its title bar, until the event loop deletes it.
-    QPointer<frmHiScoresWindow> closing_;
+    FormRef<frmHiScoresWindow> window_;
 };

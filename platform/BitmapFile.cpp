@@ -1,28 +1,41 @@
 #include "BitmapFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <cstdlib>
 #include <cstring>
 
 #include "BmpCheck.h"
+#include "FileAccess.h"
+#include "FileError.h"
+
+namespace {
+// The file's first bytes, or nothing when it cannot be read.
+std::optional<std::string> readStart(const std::string& path, size_t limit)
+{
+    try {
+        return ReadFileStart(path, limit);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+} // namespace
 
 std::optional<PixelBuffer> ReadBitmapFile(const std::string& path)
 {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<std::string> header = readStart(path, kBmpHeaderBytes);
+    if (!header)
         return std::nullopt;
-    const QByteArray header = file.peek(kBmpHeaderBytes);
     const auto declared =
-        BmpDeclaredLength(reinterpret_cast<const unsigned char*>(header.constData()), size_t(header.size()));
-    if (!declared || file.size() < *declared)
+        BmpDeclaredLength(reinterpret_cast<const unsigned char*>(header->data()), header->size());
+    if (!declared)
         return std::nullopt;
     // Only the declared bytes go to the decoder, so it cannot find more than was checked.
-    QByteArray bytes = file.read(*declared);
-    if (bytes.size() != *declared)
+    const std::optional<std::string> file = readStart(path, size_t(*declared));
+    if (!file || file->size() != size_t(*declared))
         return std::nullopt;
+    QByteArray bytes = QByteArray::fromStdString(*file);
 
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

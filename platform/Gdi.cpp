@@ -8,7 +8,6 @@
 #include "BitmapFile.h"
 #include "GdiSurface.h"
 #include "PixelOps.h"
-#include "ProgramInfo.h"
 
 namespace {
 struct Bitmap {
@@ -124,7 +123,7 @@ HBITMAP LoadImageA(HINSTANCE, const std::string& fileName, uint32_t type, int32_
 {
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE) == 0)
         return 0;
-    auto pixels = ReadBitmapFile(NativePath(fileName));
+    auto pixels = ReadBitmapFile(fileName);
     if (!pixels)
         return 0;
     ++table.counts.bitmapsMade;

@@ -49,7 +49,12 @@ ProgramVersion AppVersion()
 
 std::string NativePath(const std::string& path)
 {
+    // The folder is the system's own name, whatever bytes it holds; only the pieces after it use backslashes.
+    const std::string folder = AppPath();
+    const bool inFolder = path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
+                          path[folder.size()] == '\\';
     std::string native = path;
-    std::replace(native.begin(), native.end(), '\\', '/');
+    const auto pieces = native.begin() + static_cast<std::ptrdiff_t>(inFolder ? folder.size() : 0);
+    std::replace(pieces, native.end(), '\\', '/');
     return native;
 }

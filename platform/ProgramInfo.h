@@ -17,5 +17,7 @@ ProgramVersion AppVersion();
 // The program's title, the caption of every message box.
 inline constexpr const char* AppTitle = "The Vulmic Yorb Game";
 
-// Paths are written with backslashes, as "\Graphics\BackGround.bmp"; this gives the path on this system.
+// A file beside the program is named by the folder and a piece written with backslashes, as
+// AppPath() + "\\Graphics\\BackGround.bmp"; this gives the path on this system, the folder's bytes kept as they are.
+// Every file the game opens is opened through it.
 std::string NativePath(const std::string& path);

@@ -1,20 +1,16 @@
-// The real program, started offscreen beside a copy of its assets, runs its title screen and writes a fresh table.
+// The real program, started offscreen beside a copy of its assets, runs its title screen and writes a fresh table,
+// in a folder of any name.
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
 
 namespace {
-void CopyFolder(const QString& from, const QString& to)
-{
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(from + "/" + name, to + "/" + name)) << name.toStdString();
-}
+namespace fs = std::filesystem;
 
 // What the program printed of its own: Qt's note that the offscreen platform sizes no hints is not the game's.
 std::string OwnWarnings(const QByteArray& stderrText)
@@ -25,41 +21,57 @@ std::string OwnWarnings(const QByteArray& stderrText)
             own += line.toStdString() + "\n";
     return own;
 }
+
+qint64 SizeOf(const fs::path& file)
+{
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? -1 : static_cast<qint64>(size);
+}
 } // namespace
 
 TEST(TitleScreenRun, RunsAndWritesTheResetTableBesideItself)
 {
-    const QString build = QString::fromStdString(BuildFolder());
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QFile::copy(build + "/yorbs", folder.filePath("yorbs")));
-    CopyFolder(build + "/Graphics", folder.filePath("Graphics"));
-    CopyFolder(build + "/Sounds", folder.filePath("Sounds"));
-    ASSERT_FALSE(QFileInfo::exists(folder.filePath("scores.dat")));
+    // The second name is no UTF-8 text, so Qt cannot name it: the program is started through a link to it.
+    for (const std::string name : {"yorbs", "Caf\xE9 \\ Yorbs"}) {
+        QTemporaryDir temporary;
+        ASSERT_TRUE(temporary.isValid());
+        const fs::path build(BuildFolder());
+        const fs::path folder = fs::path(QFile::encodeName(temporary.path()).toStdString()) / name;
+        fs::create_directory(folder);
+        fs::copy_file(build / "yorbs", folder / "yorbs");
+        fs::copy(build / "Graphics", folder / "Graphics", fs::copy_options::recursive);
+        fs::copy(build / "Sounds", folder / "Sounds", fs::copy_options::recursive);
+        fs::create_symlink(folder / "yorbs", fs::path(QFile::encodeName(temporary.path()).toStdString()) / "start");
+        const fs::path scores = folder / "scores.dat";
+        ASSERT_FALSE(fs::exists(scores));
 
-    QProcess game;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    environment.insert("SDL_AUDIODRIVER", "dummy");
-    // A runtime folder of its own, so that Qt has nothing to say about a missing one.
-    const QString runtime = folder.filePath("runtime");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    environment.insert("XDG_RUNTIME_DIR", runtime);
-    game.setProcessEnvironment(environment);
-    game.setWorkingDirectory(QDir::tempPath());
-    game.start(folder.filePath("yorbs"), {});
-    ASSERT_TRUE(game.waitForStarted(10000));
+        QProcess game;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        // A runtime folder of its own, so that Qt has nothing to say about a missing one.
+        const QString runtime = temporary.filePath("runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        game.setProcessEnvironment(environment);
+        game.setWorkingDirectory(QDir::tempPath());
+        game.start(temporary.filePath("start"), {});
+        ASSERT_TRUE(game.waitForStarted(10000)) << name;
 
-    const QString scores = folder.filePath("scores.dat");
-    EXPECT_TRUE(SpinUntil([&] { return QFileInfo(scores).size() == 130; }, std::chrono::seconds(20)));
-    // Let the title screen run on for a while, as a player watching it would.
-    SpinUntil([&] { return game.state() != QProcess::Running; }, std::chrono::seconds(3));
-    EXPECT_EQ(game.state(), QProcess::Running) << "the game ended by itself";
-    EXPECT_EQ(QFileInfo(scores).size(), 130);
-    EXPECT_EQ(OwnWarnings(game.readAllStandardError()), "");
-    EXPECT_TRUE(game.readAllStandardOutput().isEmpty());
+        // A message box at start-up (a bitmap, a clip or the table that failed) would hold the table back.
+        EXPECT_TRUE(SpinUntil([&] { return SizeOf(scores) == 130; }, std::chrono::seconds(20))) << name;
+        // Let the title screen run on for a while, as a player watching it would.
+        SpinUntil([&] { return game.state() != QProcess::Running; }, std::chrono::seconds(3));
+        EXPECT_EQ(game.state(), QProcess::Running) << name << ": the game ended by itself";
+        EXPECT_EQ(SizeOf(scores), 130) << name;
+        EXPECT_EQ(OwnWarnings(game.readAllStandardError()), "") << name;
+        EXPECT_TRUE(game.readAllStandardOutput().isEmpty()) << name;
 
-    game.terminate();
-    EXPECT_TRUE(game.waitForFinished(10000));
+        game.terminate();
+        EXPECT_TRUE(game.waitForFinished(10000)) << name;
+        // Qt cannot name the folder, so it could not remove it.
+        fs::remove_all(folder);
+    }
 }

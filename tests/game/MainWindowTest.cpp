@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <filesystem>
 
 #include "GameFixture.h"
 #include "frmHiScoresWindow.h"
@@ -79,6 +80,22 @@ TEST_F(MainWindow, StartUpReportsEachMissingAssetInLoadingOrderAndGoesOn)
         fresh.tmrGame_Timer(); // the first tick finds everything in place, whatever failed
         EXPECT_EQ(fresh.Game.YorbCount, 1);
     }
+}
+
+// Regression: in a folder whose name is no UTF-8 text, the bitmaps and the scores file were looked for under
+// another name, while the sounds were found.
+TEST_F(MainWindow, FolderNamedWithAnyBytesGivesEveryAssetAndItsScoresFile)
+{
+    TempProgramFolder own("Caf\xE9 \\ Yorbs");
+    own.copyAssets();
+    MessageRecorder seen;
+    frmYorbs_Main fresh;
+    fresh.tmrGame->setEnabled(false);
+    fresh.Game.GoGame();
+    EXPECT_EQ(seen.texts(), std::vector<std::string>{});
+    EXPECT_NE(fresh.Game.CursorIcon, nullptr);
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::file_size(own.file("scores.dat"), error), 130u) << error.message();
 }
 
 TEST_F(MainWindow, ToolbarButtonsCarryTheirTagsAndTooltips)

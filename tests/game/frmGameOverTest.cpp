@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "ProgramInfo.h"
 #include "TestSupport.h"
 #include "frmGameOver.h"
 #include "frmHiScores.h"
@@ -35,7 +36,7 @@ protected:
     {
         hiScoresCloser = std::make_unique<WhenModal>(isHiScoresWindow, [this](QWidget* w) {
             auto* window = static_cast<frmHiScoresWindow*>(w);
-            scoresFileWritten = QFileInfo::exists(QString::fromStdString(frmHiScores::ScoresPath()));
+            scoresFileWritten = QFileInfo::exists(QString::fromStdString(NativePath(frmHiScores::ScoresPath())));
             for (int row = 0; row < 10; ++row)
                 shown.push_back(window->lblName[row]->text().toStdString() + " " +
                                 window->lblScore[row]->text().toStdString());

@@ -53,10 +53,7 @@ TEST_F(NewHighScore, FirstEntryLeavesTheOldLastThreeBytesOfTheFile)
     EXPECT_EQ(table.Scores[0], (ScoreEntry{"Ann", 100}));
     for (int i = 1; i < 10; ++i)
         EXPECT_EQ(table.Scores[i], (ScoreEntry{"No One", 0})) << i;
-    std::string content = Record("Ann", 100);
-    for (int i = 1; i < 10; ++i)
-        content += Record("No One", 0);
-    content += Record("", 0) + Int32(65 + 110 + 110 + 100 + 9 * 511);
+    const std::string content = AnnFirstContent();
     ASSERT_EQ(content.size(), 127u);
     EXPECT_EQ(f.bytes(), content + ResetFile().substr(127));
 }

@@ -1,10 +1,10 @@
 // A save or a load that fails shows the system's error, and never costs the last good file.
 #include <QDir>
 #include <climits>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "ForkedChild.h"
 #include "ProgramInfo.h"
 #include "ScoresFixture.h"
 #include "frmHiScores.h"
@@ -20,28 +20,6 @@ struct SaveFailure : ::testing::Test {
     }
 };
 
-// Writes past `limit` bytes fail with EFBIG while this lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t limit)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = old_;
-        lower.rlim_cur = limit;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 std::vector<std::string> FolderEntries(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -51,21 +29,34 @@ std::vector<std::string> FolderEntries(const std::string& folder)
 }
 } // namespace
 
-// Regression: QSaveFile::commit() renamed a temporary file whose flush had failed.
-TEST_F(SaveFailure, InterruptedWriteLeavesTheOldFileWhole)
+// Regression: the save needed room for a whole second copy, which a size limit refused although the
+// file's own first bytes took the new content; a write past the limit must fail, not end the program.
+TEST_F(SaveFailure, SizeLimitTakesEverySaveThatFitsInPlace)
 {
-    const std::string old = ResetFile() + std::string(4000, 'T');
-    f.write(old);
-    {
-        FileSizeLimit limit(1000);
-        InputRecorder input({"Ann"});
-        table.NewHighScore(100);
+    const std::string old = ResetFile() + std::string(400, 'T');
+    const std::string content = AnnFirstContent();
+    const struct {
+        rlim_t limit;
+        std::string messages;
+        std::string bytes;
+    } cases[] = {
+        {300, "", content + old.substr(content.size())},
+        {100, "File too large\r\nError Number: 27\n", content.substr(0, 100) + old.substr(100)},
+    };
+    for (const auto& c : cases) {
+        f.write(old);
+        const ChildOutcome child = RunInChild([&] {
+            const rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            InputRecorder input({"Ann"});
+            table.NewHighScore(100);
+            return Transcript(f.messages) + table.Scores[0].Name + " " + std::to_string(table.Scores[0].Score);
+        });
+        EXPECT_TRUE(child.finished()) << c.limit << ": the game ended, signal " << child.signal;
+        EXPECT_EQ(child.report, c.messages + "Ann 100") << c.limit << ": the table in memory goes on";
+        EXPECT_EQ(f.bytes(), c.bytes) << c.limit;
+        EXPECT_EQ(FolderEntries(f.folder.path()), std::vector<std::string>{"scores.dat"}) << "no temporary file is left";
     }
-    ASSERT_EQ(f.messages.texts(), std::vector<std::string>{"File too large\r\nError Number: 27"});
-    EXPECT_EQ(f.messages.calls()[0].icon, MsgBoxIcon::None);
-    EXPECT_EQ(f.bytes(), old);
-    EXPECT_EQ(FolderEntries(f.folder.path()), std::vector<std::string>{"scores.dat"}) << "no temporary file is left";
-    EXPECT_EQ(table.Scores[0], (ScoreEntry{"Ann", 100})) << "the table in memory goes on";
 }
 
 TEST_F(SaveFailure, ChecksumOverflowCannotBeSaved)

@@ -1,7 +1,8 @@
 #include "ScoresFixture.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 std::string Int32(int32_t value)
 {
@@ -23,21 +24,34 @@ std::string ResetRecords()
     return bytes + std::string(6, '\0');
 }
 
+std::string AnnFirstContent()
+{
+    std::string content = Record("Ann", 100);
+    for (int i = 1; i < 10; ++i)
+        content += Record("No One", 0);
+    return content + Record("", 0) + Int32(65 + 110 + 110 + 100 + 9 * 511);
+}
+
 std::string ResetFile() { return ResetRecords() + std::string("\xF6\x13\x00\x00", 4); }
 
+// The standard library, not Qt, so that a folder's name keeps every byte.
 std::string ReadFile(const std::string& path)
 {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll().toStdString();
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 void WriteFile(const std::string& path, const std::string& bytes)
 {
-    QFile f(QString::fromStdString(path));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 }
 
-bool Exists(const std::string& path) { return QFileInfo::exists(QString::fromStdString(path)); }
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::string Transcript(const MessageRecorder& messages)
+{
+    std::string text;
+    for (const MsgBoxCall& call : messages.calls())
+        text += call.text + (call.icon == MsgBoxIcon::Critical ? " [critical]" : "") + "\n";
+    return text;
+}

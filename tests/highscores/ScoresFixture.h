@@ -12,10 +12,15 @@ std::string Int32(int32_t value);
 std::string ResetFile();
 // The reset file's ten rows and an empty row 10, without the checksum.
 std::string ResetRecords();
+// What a save writes once "Ann" has entered 100 on the reset table: 127 bytes.
+std::string AnnFirstContent();
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool Exists(const std::string& path);
+
+// Every message the recorder was shown, one a line, a critical one marked so.
+std::string Transcript(const MessageRecorder& messages);
 
 // A program folder of its own, with every message box answered and recorded.
 struct ScoresFolder {

@@ -51,9 +51,12 @@ TEST(FileErrors, CarryTheSystemsWordsAndNumber)
 
 TEST(ProgramInfo, BackslashPiecesResolveOnThisSystem)
 {
-    TempProgramFolder folder;
-    EXPECT_EQ(AppPath(), folder.path());
-    EXPECT_EQ(NativePath(AppPath() + "\\Graphics\\BackGround.bmp"), folder.path() + "/Graphics/BackGround.bmp");
+    // The folder's own name, backslashes and bytes that are no UTF-8 included, is the system's and stays.
+    for (const std::string name : {"", "Caf\xE9 \\ Yorbs"}) {
+        TempProgramFolder folder(name);
+        EXPECT_EQ(AppPath(), folder.path());
+        EXPECT_EQ(NativePath(AppPath() + "\\Graphics\\BackGround.bmp"), folder.path() + "/Graphics/BackGround.bmp");
+    }
     const ProgramVersion v = AppVersion();
     EXPECT_EQ(v.Major, 1);
     EXPECT_EQ(v.Minor, 0);

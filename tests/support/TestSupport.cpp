@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "ProgramInfo.h"
@@ -16,33 +17,31 @@
 
 std::string BuildFolder() { return YORBS_BUILD_DIR; }
 
-TempProgramFolder::TempProgramFolder()
+// Paths here are bytes, which Qt would take for UTF-8 text: the standard library keeps them as they are.
+TempProgramFolder::TempProgramFolder(const std::string& name)
+    : path_(QFile::encodeName(dir_.path()).toStdString() + (name.empty() ? "" : "/" + name))
 {
-    SetAppPathForTesting(path());
+    if (!name.empty())
+        std::filesystem::create_directory(path_);
+    SetAppPathForTesting(path_);
 }
 
-TempProgramFolder::~TempProgramFolder() { SetAppPathForTesting(""); }
-
-std::string TempProgramFolder::path() const { return dir_.path().toStdString(); }
-
-std::string TempProgramFolder::file(const std::string& relative) const { return path() + "/" + relative; }
-
-namespace {
-void copyFolder(const QString& from, const QString& to)
+TempProgramFolder::~TempProgramFolder()
 {
-    QDir().mkpath(to);
-    for (const QString& name : QDir(from).entryList(QDir::Files))
-        QFile::copy(from + "/" + name, to + "/" + name);
+    SetAppPathForTesting("");
+    // Qt cannot name every folder, so it could not remove this one.
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
 }
-} // namespace
+
+std::string TempProgramFolder::file(const std::string& relative) const { return path_ + "/" + relative; }
 
 void TempProgramFolder::copyAssets(bool graphics, bool sounds)
 {
-    const QString build = QString::fromStdString(BuildFolder());
-    if (graphics)
-        copyFolder(build + "/Graphics", dir_.path() + "/Graphics");
-    if (sounds)
-        copyFolder(build + "/Sounds", dir_.path() + "/Sounds");
+    namespace fs = std::filesystem;
+    for (const char* assets : {graphics ? "Graphics" : "", sounds ? "Sounds" : ""})
+        if (*assets)
+            fs::copy(fs::path(BuildFolder()) / assets, fs::path(path_) / assets, fs::copy_options::recursive);
 }
 
 MessageRecorder::MessageRecorder()

@@ -19,18 +19,20 @@ class QWidget;
 // The build folder, which holds the generated Graphics and Sounds beside the game.
 std::string BuildFolder();
 
-// A fresh folder that the program takes as its own while the object lives.
+// A fresh folder that the program takes as its own while the object lives. Given a name,
+// the program's folder is made under that name, its bytes as they stand, inside a fresh one.
 class TempProgramFolder {
 public:
-    TempProgramFolder();
+    explicit TempProgramFolder(const std::string& name = "");
     ~TempProgramFolder();
-    std::string path() const;
+    std::string path() const { return path_; }
     // Copies the generated Graphics and Sounds folders in.
     void copyAssets(bool graphics = true, bool sounds = true);
     std::string file(const std::string& relative) const;
 
 private:
     QTemporaryDir dir_;
+    std::string path_;
 };
 
 // Answers every message box for the player and keeps what it was shown.
