@@ -64,8 +64,6 @@ void Form::closeEvent(QCloseEvent* event)
     closedFromTitleBar_ = true;
     doomed_ = true;
     event->accept();
-    if (onTitleBarClose)
-        onTitleBarClose();
     deleteLater();
     QDialog::closeEvent(event);
 }

@@ -34,9 +34,6 @@ public:
     // Closed from the title bar and waiting to be destroyed: never shown again.
     bool isDoomed() const { return doomed_; }
 
-    // Called when the window has been closed through its title bar, before it is destroyed.
-    std::function<void()> onTitleBarClose;
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
