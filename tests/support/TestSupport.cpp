@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QThread>
@@ -148,6 +149,17 @@ WhenModal::WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWi
 }
 
 WhenModal::~WhenModal() = default;
+
+int64_t PeakAddressSpace()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+    return -1;
+}
 
 bool TextFitsLabel(const QLabel& label)
 {

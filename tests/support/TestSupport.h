@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -106,6 +107,10 @@ private:
     std::unique_ptr<QTimer> timer_;
     int count_ = 0;
 };
+
+// The most address space this process has held so far, in bytes (VmPeak); -1 when unreadable. A
+// reservation shows here even when its pages are never touched.
+int64_t PeakAddressSpace();
 
 // Whether the label's text, laid out in its font and with its wrapping, fits inside the label.
 bool TextFitsLabel(const QLabel& label);
