@@ -253,6 +253,7 @@ TEST(ProgramEnd, DeviceIsClosedBeforeTheProgramEnds)
         {
             // Cleanups run newest first, so this one looks after the device's own has run.
             AtProgramEnd([] { std::fprintf(stderr, AudioIsOpen() ? "audio still open\n" : "audio closed\n"); });
+            ExpectProgramEnd();
             qputenv("SDL_AUDIODRIVER", "dummy");
             const std::vector<char> clip = DeviceClip(Long);
             sndPlaySoundA(clip.data(), Flags, clip.size());

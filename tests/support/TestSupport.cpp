@@ -10,8 +10,11 @@
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "EndProgram.h"
 #include "ProgramInfo.h"
 #include "Random.h"
 
@@ -149,6 +152,22 @@ WhenModal::WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWi
 }
 
 WhenModal::~WhenModal() = default;
+
+namespace {
+int endGuard = 0;
+} // namespace
+
+void GuardTheProgramEnd()
+{
+    // The oldest cleanup runs last, after the program's own.
+    endGuard = AtProgramEnd([] {
+        std::fprintf(stderr, "The program ended inside a test\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    });
+}
+
+void ExpectProgramEnd() { RemoveAtProgramEnd(endGuard); }
 
 int64_t PeakAddressSpace()
 {

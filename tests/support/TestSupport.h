@@ -112,5 +112,10 @@ private:
 // reservation shows here even when its pages are never touched.
 int64_t PeakAddressSpace();
 
+// A test program ends by running out of tests: the program's end inside a test fails the test program
+// (status 1, whatever status the real end gives), unless the test said it expects that end.
+void GuardTheProgramEnd();
+void ExpectProgramEnd();
+
 // Whether the label's text, laid out in its font and with its wrapping, fits inside the label.
 bool TextFitsLabel(const QLabel& label);
