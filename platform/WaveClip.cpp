@@ -12,7 +12,8 @@ namespace {
 // A minute of the device's own format: no clip of the game comes near it, and no clip may cost more.
 uint64_t costLimit(const AudioFormat& device)
 {
-    return uint64_t(60) * uint64_t(device.frequency) * device.channels * (SDL_AUDIO_BITSIZE(device.sampleFormat) / 8);
+    const uint64_t frameBytes = uint64_t(device.channels) * (SDL_AUDIO_BITSIZE(device.sampleFormat) / 8);
+    return uint64_t(60) * uint64_t(device.frequency) * frameBytes;
 }
 
 // SDL's resampler pads the samples on both sides with its filter's reach, which widens with the
@@ -22,7 +23,8 @@ uint64_t resamplerPadding(int from, const AudioFormat& to)
     constexpr uint64_t SamplesPerZeroCrossing = 512;
     if (from <= to.frequency)
         return 0;
-    const uint64_t steps = (SamplesPerZeroCrossing * uint64_t(from) + uint64_t(to.frequency) - 1) / uint64_t(to.frequency);
+    const uint64_t rate = uint64_t(to.frequency);
+    const uint64_t steps = (SamplesPerZeroCrossing * uint64_t(from) + rate - 1) / rate;
     return steps * to.channels * sizeof(float);
 }
 

@@ -8,7 +8,10 @@ constexpr uint16_t Pcm = 0x0001, MsAdpcm = 0x0002, ALaw = 0x0006, MuLaw = 0x0007
                    Extensible = 0xFFFE;
 
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t le32(const uint8_t* p)
+{
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 bool is(const uint8_t* p, const char* fourcc) { return std::memcmp(p, fourcc, 4) == 0; }
 
 // SDL reads no format without its bit depth, nor an extensible one without its subformat.

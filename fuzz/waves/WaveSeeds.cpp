@@ -147,7 +147,8 @@ int main(int argc, char** argv)
     put(out, "ima-adpcm-mono.wav", wave({0x11, 1, 22050, 256, 4, {0xF9, 0x01}}, imaAdpcmBlock()));
     put(out, "ms-adpcm-mono.wav", wave({2, 1, 22050, 256, 4, msAdpcmExtension()}, msAdpcmBlock()));
     put(out, "no-samples.wav", wave({1, 1, 44100, 2, 16, {}}, {}));
-    // Few bytes that cost much: compressed samples at rates far from the device's, and a short data chunk that claims a lot.
+    // Few bytes that cost much: compressed samples at rates far from the device's, and a short data chunk
+    // that claims a gigabyte.
     put(out, "ima-adpcm-1hz.wav", wave({0x11, 1, 1, 256, 4, {0xF9, 0x01}}, imaAdpcmBlock()));
     put(out, "ms-adpcm-3hz.wav", wave({2, 1, 3, 256, 4, msAdpcmExtension()}, msAdpcmBlock()));
     put(out, "mulaw-1hz.wav", wave({7, 1, 1, 1, 8, {}}, tone(300, 1)));

@@ -119,6 +119,7 @@ TEST_F(Shot, CallAndExplosionClipsFollowTheirDraws)
         parkAll(100, 100);
         random.push({draw});
         ASSERT_EQ(yorb(0).hit(150, 160), vbTrue);
-        EXPECT_EQ(LastClipStarted(), Clip(game().YorbTables.ExplosionSounds[size_t(slot)])) << "explosion draw " << draw;
+        EXPECT_EQ(LastClipStarted(), Clip(game().YorbTables.ExplosionSounds[size_t(slot)]))
+            << "explosion draw " << draw;
     }
 }

@@ -185,13 +185,21 @@ TEST(Dummy, PlayStartsAtOnceAndNullDataStopsIt)
     EXPECT_EQ(ClipsStarted(), 1);
 }
 
+namespace {
+// The clip with its data chunk claiming the given length; the RIFF header too, when told.
+std::vector<char> Claiming(std::vector<char> clip, uint32_t claimed, bool riffToo)
+{
+    std::memcpy(clip.data() + 40, &claimed, 4);
+    if (riffToo)
+        std::memcpy(clip.data() + 4, &claimed, 4);
+    return clip;
+}
+} // namespace
+
 TEST(Dummy, HeaderClaimingMoreThanTheImageReadsNoFurther)
 {
     AudioDriver driver("dummy");
-    std::vector<char> clip = DeviceClip(Short);
-    const uint32_t claimed = 1u << 24;
-    std::memcpy(clip.data() + 4, &claimed, 4);
-    std::memcpy(clip.data() + 40, &claimed, 4);
+    const std::vector<char> clip = Claiming(DeviceClip(Short), 1u << 24, true);
     // Plays what is there or nothing; the sanitizer build sees any read past the end.
     Play(clip);
     EXPECT_TRUE(SpinUntil([] { return !ClipSounding(); }));
@@ -213,7 +221,8 @@ TEST(Cost, ClipCostingMoreThanAMinuteOfOutputIsSilentAndCostsNothing)
     const std::pair<const char*, std::vector<char>> cases[] = {
         {"8-bit PCM at 1 Hz, found by the fuzzer", fuzzed},
         {"mu-law at 1 Hz", WaveImage({7, 1, 1, 8}, std::vector<char>(40, 0x55))},
-        {"A-law that decodes to more than the limit", WaveImage({6, 2, 44100, 8}, std::vector<char>(CostLimit / 2 + 4, 0x55))},
+        {"A-law that decodes to more than the limit",
+         WaveImage({6, 2, 44100, 8}, std::vector<char>(CostLimit / 2 + 4, 0x55))},
         {"16-bit PCM at 200 MHz", WaveImage({1, 1, 200000000, 16}, Constant<int16_t>(1000, 2000))},
         {"a minute and a frame of the device's format", DeviceClip(Ramp(60 * 44100 + 1, 1, 0))},
     };
@@ -235,9 +244,7 @@ TEST(Cost, DataChunkClaimingAGigabyteReservesOnlyWhatTheClipHolds)
 {
     // SDL reserved what the chunk claimed before it found the chunk short.
     AudioDriver driver("disk");
-    std::vector<char> clip = DeviceClip(Short);
-    const uint32_t claimed = 1u << 30;
-    std::memcpy(clip.data() + 40, &claimed, 4);
+    const std::vector<char> clip = Claiming(DeviceClip(Short), 1u << 30, false);
     const int64_t before = PeakAddressSpace();
     ASSERT_EQ(Play(clip), 1);
     EXPECT_LT(PeakAddressSpace() - before, CostLimit);
