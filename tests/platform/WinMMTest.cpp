@@ -245,6 +245,7 @@ TEST(Cost, DataChunkClaimingAGigabyteReservesOnlyWhatTheClipHolds)
     // SDL reserved what the chunk claimed before it found the chunk short.
     AudioDriver driver("disk");
     const std::vector<char> clip = Claiming(DeviceClip(Short), 1u << 30, false);
+    OpenAudio(); // the device's thread and buffers are no part of the clip's cost
     const int64_t before = PeakAddressSpace();
     ASSERT_EQ(Play(clip), 1);
     EXPECT_LT(PeakAddressSpace() - before, CostLimit);
