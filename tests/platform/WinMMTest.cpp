@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <malloc.h>
 
 #include "AudioTestSupport.h"
 #include "EndProgram.h"
@@ -210,9 +211,16 @@ namespace {
 constexpr int64_t CostLimit = int64_t(60) * DeviceFormat.rate * DeviceFormat.channels * DeviceFormat.bits / 8;
 
 std::vector<char> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// What a clip costs, seen in the peak of the address space: a thread's first allocation would
+// otherwise reserve a malloc arena of its own, a hundred MiB at a time, so every thread shares one.
+class Cost : public testing::Test {
+protected:
+    void SetUp() override { mallopt(M_ARENA_MAX, 1); }
+};
 } // namespace
 
-TEST(Cost, ClipCostingMoreThanAMinuteOfOutputIsSilentAndCostsNothing)
+TEST_F(Cost, ClipCostingMoreThanAMinuteOfOutputIsSilentAndCostsNothing)
 {
     // A fuzzed clip of 300 bytes at 1 Hz once converted to 45 MB, and was kept.
     const std::vector<char> fuzzed = Bytes(QByteArray::fromBase64(
@@ -240,7 +248,7 @@ TEST(Cost, ClipCostingMoreThanAMinuteOfOutputIsSilentAndCostsNothing)
     EXPECT_EQ(ClipsStarted(), 7);
 }
 
-TEST(Cost, DataChunkClaimingAGigabyteReservesOnlyWhatTheClipHolds)
+TEST_F(Cost, DataChunkClaimingAGigabyteReservesOnlyWhatTheClipHolds)
 {
     // SDL reserved what the chunk claimed before it found the chunk short.
     AudioDriver driver("disk");
