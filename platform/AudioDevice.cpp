@@ -54,6 +54,7 @@ bool AudioDevice::play(const void* image, size_t size)
     if (!clip)
         return false;
     ++clipsStarted_;
+    lastStarted_ = image;
     return true;
 }
 

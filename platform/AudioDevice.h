@@ -27,6 +27,7 @@ public:
     void stop();
     bool sounding() const;
     int64_t clipsStarted() const { return clipsStarted_; }
+    const void* lastStarted() const { return lastStarted_; }
     // Runs on the audio thread as the callback first reads each clip started after it is set; for latency benches.
     void setFirstReadHook(std::function<void()> hook);
 
@@ -47,4 +48,5 @@ private:
     bool voiceUnread_ = false;
     std::function<void()> firstReadHook_;
     int64_t clipsStarted_ = 0;
+    const void* lastStarted_ = nullptr;
 };

@@ -17,7 +17,8 @@ void Randomize(float seed)
     uint32_t bits;
     std::memcpy(&bits, &seed, sizeof bits);
     bits = (bits & 0xFFFF) ^ (bits >> 8);
-    state = ((state & 0xFF) | ((bits & 0xFFFF) << 8)) & 0xFFFFFF;
+    // The seed alone says where the draws start, so one seed always plays the same game.
+    state = (bits & 0xFFFF) << 8;
 }
 
 float Rnd()

@@ -14,7 +14,8 @@ struct AudioFormat {
 // A wave image's samples, converted once to the device's format, and the image they came from.
 class WaveClip {
 public:
-    // An image SDL cannot read, or one that holds no samples, gives no clip.
+    // An image SDL cannot read, one that holds no samples, or one whose reading and converting would
+    // cost more than a minute of the device's format gives no clip.
     static std::shared_ptr<const WaveClip> fromImage(const void* image, size_t size, const AudioFormat& format);
 
     // The same bytes at the same place: a clip's bytes never change once loaded, but a

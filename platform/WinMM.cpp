@@ -41,6 +41,8 @@ bool AudioIsOpen() { return device && device->isOpen(); }
 
 int64_t ClipsStarted() { return device ? device->clipsStarted() : 0; }
 
+const void* LastClipStarted() { return device ? device->lastStarted() : nullptr; }
+
 bool ClipSounding() { return device && device->sounding(); }
 
 int32_t sndPlaySoundA(const void* data, uint32_t flags, size_t size)

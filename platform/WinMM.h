@@ -21,4 +21,6 @@ bool AudioIsOpen();
 
 // What a test can observe of the output since it opened.
 int64_t ClipsStarted();
+// The image of the clip that started last, none before the first.
+const void* LastClipStarted();
 bool ClipSounding();

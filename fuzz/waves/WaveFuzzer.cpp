@@ -7,10 +7,6 @@
 
 #include "WinMM.h"
 
-// SDL reserves whatever a wave's data chunk claims before it finds the chunk short. Refusing large
-// reservations, as a system may, keeps the run fast and tries the path that answers a refusal.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:max_allocation_size_mb=64"; }
-
 namespace {
 void require(bool holds)
 {

@@ -1,4 +1,5 @@
 // Writes wave files of every encoding SDL reads, and the game's own sounds, as the fuzzer's starting corpus.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -111,6 +112,16 @@ Bytes msAdpcmExtension()
     return ext;
 }
 
+// The same image with its data chunk claiming far more than it holds.
+Bytes claiming(Bytes image, uint32_t claimed)
+{
+    const uint8_t data[] = {'d', 'a', 't', 'a'};
+    const auto at = std::search(image.begin(), image.end(), std::begin(data), std::end(data)) - image.begin() + 4;
+    for (int i = 0; i < 4; ++i)
+        image[size_t(at + i)] = uint8_t(claimed >> (8 * i));
+    return image;
+}
+
 void put(const std::filesystem::path& folder, const char* name, const Bytes& bytes)
 {
     std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
@@ -136,6 +147,14 @@ int main(int argc, char** argv)
     put(out, "ima-adpcm-mono.wav", wave({0x11, 1, 22050, 256, 4, {0xF9, 0x01}}, imaAdpcmBlock()));
     put(out, "ms-adpcm-mono.wav", wave({2, 1, 22050, 256, 4, msAdpcmExtension()}, msAdpcmBlock()));
     put(out, "no-samples.wav", wave({1, 1, 44100, 2, 16, {}}, {}));
+    // Few bytes that cost much: compressed samples at rates far from the device's, and a short data chunk
+    // that claims a gigabyte.
+    put(out, "ima-adpcm-1hz.wav", wave({0x11, 1, 1, 256, 4, {0xF9, 0x01}}, imaAdpcmBlock()));
+    put(out, "ms-adpcm-3hz.wav", wave({2, 1, 3, 256, 4, msAdpcmExtension()}, msAdpcmBlock()));
+    put(out, "mulaw-1hz.wav", wave({7, 1, 1, 1, 8, {}}, tone(300, 1)));
+    put(out, "alaw-stereo-7hz.wav", wave({6, 2, 7, 2, 8, {}}, tone(300, 1)));
+    put(out, "pcm16-mono-4000000.wav", wave({1, 1, 4000000, 2, 16, {}}, tone(301, 2)));
+    put(out, "pcm8-claims-1gib.wav", claiming(wave({1, 1, 11025, 1, 8, {}}, tone(300, 1)), 1u << 30));
     if (argc > 2)
         for (const auto& entry : std::filesystem::directory_iterator(argv[2]))
             if (entry.path().extension() == ".wav")

@@ -1,5 +1,6 @@
 // The tick: the title screen, the cadences and their order, launches, and a lost game.
 #include <QPushButton>
+#include <QTest>
 #include <limits>
 
 #include "GameFixture.h"
@@ -178,6 +179,31 @@ TEST_F(GameLoop, PausedTickShowsTheLastFrameAgain)
     EXPECT_EQ(screen(), before);
     EXPECT_EQ(random.drawsTaken(), drawn);
     EXPECT_EQ(game().TickCount, 8);
+}
+
+TEST_F(GameLoop, PausedTickCopiesTheLastFrameOverARepaintedPicture)
+{
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    startGame();
+    fill(2);
+    tick();
+    const QImage frame = screen();
+    game().PauseGame();
+    form->picScreen->repaint();
+    ASSERT_NE(screen(), frame) << "a repaint brings the stored picture back";
+    tick();
+    EXPECT_EQ(screen(), frame);
+}
+
+TEST_F(GameLoop, EachYorbIsDrawnWhereItsMoveTookIt)
+{
+    // Drawn before its move, the picture lagged a step behind the hit box.
+    startGame();
+    fill(1);
+    yorb(0).placeForTesting(100, 100, 8, 0);
+    tick();
+    EXPECT_TRUE(ShowsThrough(screen(), asset("YorbR1.bmp"), asset("YorbR1mask.bmp"), 108, 100));
 }
 
 TEST_F(GameLoop, LostGameHoldsStillBehindItsWindowAndThenReturnsToTheTitle)

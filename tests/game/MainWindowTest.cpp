@@ -1,5 +1,6 @@
 // The main window: start-up and its layout, the toolbar and menus as commands, the status display, shots, and closing.
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -8,8 +9,20 @@
 
 #include "GameFixture.h"
 #include "frmHiScoresWindow.h"
+#include "modSound.h"
 
 using MainWindow = GameFixture;
+
+namespace {
+// A real message box runs the event loop until the player answers it: timer events come meanwhile,
+// at least one interval's worth.
+void AnswerLikeAMessageBox(const MsgBoxCall&)
+{
+    bool answered = false;
+    QTimer::singleShot(50, Qt::PreciseTimer, [&] { answered = true; });
+    SpinUntil([&] { return answered; });
+}
+} // namespace
 
 TEST_F(MainWindow, StartsLaidOutWithTheStopButtonPressedAndTheTimerRunning)
 {
@@ -66,12 +79,14 @@ TEST_F(MainWindow, StartUpReportsEachMissingAssetInLoadingOrderAndGoesOn)
         TempProgramFolder own;
         own.copyAssets(c.graphics, c.sounds);
         MessageRecorder seen;
+        seen.onMessage = AnswerLikeAMessageBox;
         frmYorbs_Main fresh;
         std::vector<std::string> kinds;
         for (const std::string& text : seen.texts())
             kinds.push_back(text == dc ? dc : text.find("\r\nError Number: ") != std::string::npos ? wave : text);
         EXPECT_EQ(kinds, c.messages) << "graphics " << c.graphics << ", sounds " << c.sounds;
         EXPECT_TRUE(fresh.tmrGame->Enabled());
+        EXPECT_EQ(fresh.Game.TickCount, 0) << "no tick ran behind the loaders' messages";
         for (const auto& y : fresh.Game.Yorbs)
             ASSERT_NE(y, nullptr);
         EXPECT_NE(fresh.Game.TitleDC, nullptr);
@@ -147,6 +162,51 @@ TEST_F(MainWindow, ToolbarClicksRunTheCommandsOfTheirTags)
     EXPECT_EQ(game().GameState, 0);
 }
 
+TEST_F(MainWindow, MenuItemsRunTheirCommands)
+{
+    struct Step {
+        QAction* frmYorbs_Main::*item;
+        int32_t state;
+        int16_t interval;
+        int16_t sound;
+    } steps[] = {
+        {&frmYorbs_Main::mnuGo, 1, 50, vbTrue},
+        {&frmYorbs_Main::mnuPause, 2, 50, vbTrue},
+        {&frmYorbs_Main::mnuIncreseSpeed, 2, 47, vbTrue},
+        {&frmYorbs_Main::mnuDecreaseSpeed, 2, 50, vbTrue},
+        {&frmYorbs_Main::mnuDecreaseSpeed, 2, 53, vbTrue},
+        {&frmYorbs_Main::mnuSound, 2, 53, vbFalse},
+        {&frmYorbs_Main::mnuGo, 1, 53, vbFalse},
+        {&frmYorbs_Main::mnuStop, 0, 53, vbFalse},
+    };
+    answerWhenOpen<frmHiScoresWindow>([](frmHiScoresWindow& table) { table.cmdClose->click(); });
+    for (const Step& s : steps) {
+        QAction* item = (*form).*s.item;
+        item->trigger();
+        SCOPED_TRACE(item->text().toStdString());
+        EXPECT_EQ(game().GameState, s.state);
+        EXPECT_EQ(game().TimerInterval, s.interval);
+        EXPECT_EQ(form->tmrGame->Interval(), s.interval);
+        EXPECT_EQ(game().SoundOn, s.sound);
+        EXPECT_EQ(SoundSwitch, s.sound);
+    }
+}
+
+TEST_F(MainWindow, BarCaptionsAndBarsAlternateLeftToRightWithoutOverlap)
+{
+    const std::pair<QWidget*, QWidget*> row[] = {
+        {form->lblSpeed, form->pbSpeed}, {form->lblYorbs, form->pbYorbs}, {form->lblBullets, form->pbBullets}};
+    int previousBarEnd = -1;
+    for (const auto& [caption, bar] : row) {
+        SCOPED_TRACE(static_cast<QLabel*>(caption)->text().toStdString());
+        EXPECT_GT(caption->geometry().left(), previousBarEnd);
+        EXPECT_GT(bar->geometry().left(), caption->geometry().left());
+        EXPECT_EQ(bar->geometry().top(), caption->geometry().top()) << "one row";
+        previousBarEnd = bar->geometry().right();
+    }
+    EXPECT_LE(previousBarEnd, form->centralWidget()->width() - 1);
+}
+
 TEST_F(MainWindow, PauseClickedInTheTitleStateShowsUntilTheNextRefresh)
 {
     tick();
@@ -166,15 +226,18 @@ TEST_F(MainWindow, StatusShowsScoreSpeedYorbsBulletsAndTheStateButton)
         int16_t interval;
         float speed;
         int button;
-    } cases[] = {{1, 20, 70, 1}, {2, 70, 20, 2}, {0, 50, 40, 3}, {1, 35, 55, 1}};
+        int32_t score;
+        const char* shown; // no leading zeros, spaces or separators
+    } cases[] = {{1, 20, 70, 1, 350, "350"}, {2, 70, 20, 2, 1000, "1000"}, {0, 50, 40, 3, 0, "0"},
+                 {1, 35, 55, 1, 1234567, "1234567"}};
     for (const Case& c : cases) {
         game().GameState = c.state;
         game().TimerInterval = c.interval;
-        game().GameScore = 350;
+        game().GameScore = c.score;
         game().YorbCount = 4;
         game().Bullets = 7;
         game().UpdateStatus();
-        EXPECT_EQ(form->StatusBar->panelText(2), "350");
+        EXPECT_EQ(form->StatusBar->panelText(2), c.shown);
         EXPECT_EQ(form->pbSpeed->Value(), c.speed);
         EXPECT_EQ(form->pbYorbs->Value(), 4.0f);
         EXPECT_EQ(form->pbBullets->Value(), 7.0f);

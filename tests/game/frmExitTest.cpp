@@ -105,7 +105,10 @@ TEST_F(ExitWindow, TitleBarCloseLeavesItAndTheNextShowingLooksTheSame)
 TEST(frmExitDeathTest, YesEndsTheProgramAtOnceWithExitCodeZero)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(showAndThen([](frmExit& w) { QTest::mouseClick(w.cmdExit, Qt::LeftButton); }),
+    EXPECT_EXIT(showAndThen([](frmExit& w) {
+                    ExpectProgramEnd();
+                    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+                }),
                 testing::ExitedWithCode(0), "audio released");
 }
 
@@ -115,6 +118,7 @@ TEST(frmExitDeathTest, EnterWhileThePictureHasTheFocusEndsTheProgram)
     EXPECT_EXIT(showAndThen([](frmExit& w) {
                     if (w.focusWidget() != w.Yorb1)
                         std::_Exit(4);
+                    ExpectProgramEnd();
                     QTest::keyClick(w.Yorb1, Qt::Key_Return);
                 }),
                 testing::ExitedWithCode(0), "audio released");

@@ -1,10 +1,14 @@
 // The small services every layer leans on: rounding, the random source, file
 // errors, paths, and windows that are built at first use.
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "Dialogs.h"
+#include "EndProgram.h"
 #include "FileError.h"
 #include "Form.h"
 #include "ProgramInfo.h"
@@ -32,6 +36,21 @@ TEST(Random, DrawsStayBelowOneAndSpreadOut)
         sum += r;
     }
     EXPECT_NEAR(sum / 100000, 0.5, 0.01);
+}
+
+TEST(Random, SameSeedGivesTheSameDrawsAndAnotherSeedOthers)
+{
+    const auto draws = [](float seed) {
+        Randomize(seed);
+        std::vector<float> d;
+        for (int i = 0; i < 5; ++i)
+            d.push_back(Rnd());
+        return d;
+    };
+    const std::vector<float> first = draws(43210.5f);
+    EXPECT_EQ(draws(43210.5f), first);
+    EXPECT_NE(draws(43211.5f).front(), first.front()) << "a second later";
+    EXPECT_NE(draws(61.25f).front(), first.front());
 }
 
 TEST(Random, ScriptTakesOverTheDraws)
@@ -123,4 +142,52 @@ TEST(Forms, TimerKeepsFiringWhileAWindowIsModal)
     timer.start();
     form->ShowModal();
     EXPECT_GE(ticks, 5);
+}
+
+TEST(Dialogs, RealMessageBoxShowsTheProgramsTitleTheIconAskedForTheTextAndOneOK)
+{
+    const struct {
+        const char* text;
+        MsgBoxIcon icon;
+        QMessageBox::Icon shown;
+    } cases[] = {
+        {"Invalid Scores file! Scores reset.", MsgBoxIcon::Critical, QMessageBox::Critical},
+        {"No such file or directory\r\nError Number: 2", MsgBoxIcon::None, QMessageBox::NoIcon},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString title, text;
+        QMessageBox::Icon icon = QMessageBox::Question;
+        std::vector<QMessageBox::StandardButton> buttons;
+        WhenModal answer([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; },
+                         [&](QWidget* w) {
+                             auto* box = qobject_cast<QMessageBox*>(w);
+                             title = box->windowTitle();
+                             text = box->text();
+                             icon = box->icon();
+                             for (QAbstractButton* b : box->buttons())
+                                 buttons.push_back(box->standardButton(b));
+                             box->buttons().front()->click();
+                         });
+        MsgBox(c.text, c.icon);
+        ASSERT_TRUE(answer.done());
+        EXPECT_EQ(title.toStdString(), "The Vulmic Yorb Game");
+        EXPECT_EQ(text.toStdString(), c.text);
+        EXPECT_EQ(icon, c.shown);
+        EXPECT_EQ(buttons, std::vector<QMessageBox::StandardButton>{QMessageBox::Ok});
+    }
+}
+
+TEST(ProgramEndDeathTest, AnUnexpectedEndInsideATestFailsTheTestProgram)
+{
+    // The real end's status 0 once let CTest count a run cut short as passed.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(EndProgram(), testing::ExitedWithCode(1), "ended inside a test");
+    EXPECT_EXIT(
+        {
+            SetEndProgramHandler([] {});
+            EndProgram();
+        },
+        testing::ExitedWithCode(1), "ended inside a test")
+        << "a handler that returns";
 }

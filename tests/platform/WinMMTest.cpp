@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <malloc.h>
 
 #include "AudioTestSupport.h"
 #include "EndProgram.h"
@@ -185,16 +186,80 @@ TEST(Dummy, PlayStartsAtOnceAndNullDataStopsIt)
     EXPECT_EQ(ClipsStarted(), 1);
 }
 
+namespace {
+// The clip with its data chunk claiming the given length; the RIFF header too, when told.
+std::vector<char> Claiming(std::vector<char> clip, uint32_t claimed, bool riffToo)
+{
+    std::memcpy(clip.data() + 40, &claimed, 4);
+    if (riffToo)
+        std::memcpy(clip.data() + 4, &claimed, 4);
+    return clip;
+}
+} // namespace
+
 TEST(Dummy, HeaderClaimingMoreThanTheImageReadsNoFurther)
 {
     AudioDriver driver("dummy");
-    std::vector<char> clip = DeviceClip(Short);
-    const uint32_t claimed = 1u << 24;
-    std::memcpy(clip.data() + 4, &claimed, 4);
-    std::memcpy(clip.data() + 40, &claimed, 4);
+    const std::vector<char> clip = Claiming(DeviceClip(Short), 1u << 24, true);
     // Plays what is there or nothing; the sanitizer build sees any read past the end.
     Play(clip);
     EXPECT_TRUE(SpinUntil([] { return !ClipSounding(); }));
+}
+
+namespace {
+// The most a clip may cost to read and convert: a minute of the device's own format.
+constexpr int64_t CostLimit = int64_t(60) * DeviceFormat.rate * DeviceFormat.channels * DeviceFormat.bits / 8;
+
+std::vector<char> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// What a clip costs, seen in the peak of the address space: a thread's first allocation would
+// otherwise reserve a malloc arena of its own, a hundred MiB at a time, so every thread shares one.
+class Cost : public testing::Test {
+protected:
+    void SetUp() override { mallopt(M_ARENA_MAX, 1); }
+};
+} // namespace
+
+TEST_F(Cost, ClipCostingMoreThanAMinuteOfOutputIsSilentAndCostsNothing)
+{
+    // A fuzzed clip of 300 bytes at 1 Hz once converted to 45 MB, and was kept.
+    const std::vector<char> fuzzed = Bytes(QByteArray::fromBase64(
+        "UklGRlABAABXQVZFZm10IBAAAAABAAEAAQAAABErAAABAAgAZGF0YSwBAACA4+Tl5ufo6err7O3u7/BSSUZGUAEAAFdBVkVmbXQgEAAAAIAAAA"
+        "AAAAAAAQABAAEAAAARKwAAAQAIAGRhdGEsAQAAgOPx8vP09ePk5ebn6Onq6+zt7u/w8fLz9OL14+I="));
+    const std::pair<const char*, std::vector<char>> cases[] = {
+        {"8-bit PCM at 1 Hz, found by the fuzzer", fuzzed},
+        {"mu-law at 1 Hz", WaveImage({7, 1, 1, 8}, std::vector<char>(40, 0x55))},
+        {"A-law that decodes to more than the limit",
+         WaveImage({6, 2, 44100, 8}, std::vector<char>(CostLimit / 2 + 4, 0x55))},
+        {"16-bit PCM at 200 MHz", WaveImage({1, 1, 200000000, 16}, Constant<int16_t>(1000, 2000))},
+        {"a minute and a frame of the device's format", DeviceClip(Ramp(60 * 44100 + 1, 1, 0))},
+    };
+    AudioDriver driver("dummy");
+    const std::vector<char> sounding = DeviceClip(Long);
+    for (const auto& [name, image] : cases) {
+        ASSERT_EQ(Play(sounding), 1);
+        const int64_t before = PeakAddressSpace();
+        EXPECT_EQ(Play(image), 0) << name;
+        EXPECT_LT(PeakAddressSpace() - before, CostLimit / 2) << name;
+        EXPECT_FALSE(ClipSounding()) << name;
+    }
+    EXPECT_EQ(Play(DeviceClip(Ramp(60 * 44100, 1, 0))), 1) << "a minute of the device's format";
+    EXPECT_EQ(Play(WaveImage({7, 1, 1, 8}, std::vector<char>(4, 0x55))), 1) << "a few samples at 1 Hz";
+    EXPECT_EQ(ClipsStarted(), 7);
+}
+
+TEST_F(Cost, DataChunkClaimingAGigabyteReservesOnlyWhatTheClipHolds)
+{
+    // SDL reserved what the chunk claimed before it found the chunk short.
+    AudioDriver driver("disk");
+    const std::vector<char> clip = Claiming(DeviceClip(Short), 1u << 30, false);
+    OpenAudio(); // the device's thread and buffers are no part of the clip's cost
+    const int64_t before = PeakAddressSpace();
+    ASSERT_EQ(Play(clip), 1);
+    EXPECT_LT(PeakAddressSpace() - before, CostLimit);
+    ASSERT_TRUE(SpinUntil([] { return !ClipSounding(); }));
+    CloseAudio();
+    EXPECT_EQ(Stretches(driver.output(), {{'S', Short}}), (std::vector<Stretch>{{'S', Short.size()}}));
 }
 
 TEST(ProgramEnd, DeviceIsClosedBeforeTheProgramEnds)
@@ -204,6 +269,7 @@ TEST(ProgramEnd, DeviceIsClosedBeforeTheProgramEnds)
         {
             // Cleanups run newest first, so this one looks after the device's own has run.
             AtProgramEnd([] { std::fprintf(stderr, AudioIsOpen() ? "audio still open\n" : "audio closed\n"); });
+            ExpectProgramEnd();
             qputenv("SDL_AUDIODRIVER", "dummy");
             const std::vector<char> clip = DeviceClip(Long);
             sndPlaySoundA(clip.data(), Flags, clip.size());

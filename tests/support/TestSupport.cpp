@@ -5,13 +5,17 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QThread>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "EndProgram.h"
 #include "ProgramInfo.h"
 #include "Random.h"
 
@@ -147,6 +151,33 @@ WhenModal::WhenModal(std::function<bool(QWidget*)> match, std::function<void(QWi
 }
 
 WhenModal::~WhenModal() = default;
+
+namespace {
+int endGuard = 0;
+} // namespace
+
+void GuardTheProgramEnd()
+{
+    // The oldest cleanup runs last, after the program's own.
+    endGuard = AtProgramEnd([] {
+        std::fprintf(stderr, "The program ended inside a test\n");
+        std::fflush(nullptr);
+        std::_Exit(1);
+    });
+}
+
+void ExpectProgramEnd() { RemoveAtProgramEnd(endGuard); }
+
+int64_t PeakAddressSpace()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmPeak:"))
+            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
+    return -1;
+}
 
 bool TextFitsLabel(const QLabel& label)
 {
