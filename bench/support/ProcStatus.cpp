@@ -27,3 +27,4 @@ int64_t StatusField(const char* name)
 
 int64_t ResidentKiB() { return StatusField("VmRSS"); }
 int64_t PeakResidentKiB() { return StatusField("VmHWM"); }
+int64_t PeakAddressSpaceKiB() { return StatusField("VmPeak"); }

@@ -7,6 +7,7 @@
 
 #include "AudioTestSupport.h"
 #include "EndProgram.h"
+#include "ProcStatus.h"
 #include "TestSupport.h"
 #include "WinMM.h"
 
@@ -211,6 +212,9 @@ namespace {
 constexpr int64_t CostLimit = int64_t(60) * DeviceFormat.rate * DeviceFormat.channels * DeviceFormat.bits / 8;
 
 std::vector<char> Bytes(const QByteArray& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// What the process has reserved at its most, in bytes.
+int64_t PeakAddressSpace() { return PeakAddressSpaceKiB() * 1024; }
 
 // What a clip costs, seen in the peak of the address space: a thread's first allocation would
 // otherwise reserve a malloc arena of its own, a hundred MiB at a time, so every thread shares one.

@@ -168,17 +168,6 @@ void GuardTheProgramEnd()
 
 void ExpectProgramEnd() { RemoveAtProgramEnd(endGuard); }
 
-int64_t PeakAddressSpace()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmPeak:"))
-            return line.mid(7).trimmed().split(' ').front().toLongLong() * 1024;
-    return -1;
-}
-
 bool TextFitsLabel(const QLabel& label)
 {
     const QRect room = label.contentsRect();

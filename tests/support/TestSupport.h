@@ -4,7 +4,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <chrono>
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -109,10 +108,6 @@ private:
     std::unique_ptr<QTimer> timer_;
     int count_ = 0;
 };
-
-// The most address space this process has held so far, in bytes (VmPeak); -1 when unreadable. A
-// reservation shows here even when its pages are never touched.
-int64_t PeakAddressSpace();
 
 // A test program ends by running out of tests: the program's end inside a test fails the test program
 // (status 1, whatever status the real end gives), unless the test said it expects that end.
