@@ -1,9 +1,7 @@
 // The real program, started offscreen beside a copy of its assets, runs its title screen and writes a fresh table,
 // in a folder of any name.
 #include <QDir>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -34,15 +32,12 @@ TEST(TitleScreenRun, RunsAndWritesTheResetTableBesideItself)
 {
     // The second name is no UTF-8 text, so Qt cannot name it: the program is started through a link to it.
     for (const std::string name : {"yorbs", "Caf\xE9 \\ Yorbs"}) {
-        QTemporaryDir temporary;
-        ASSERT_TRUE(temporary.isValid());
-        const fs::path build(BuildFolder());
-        const fs::path folder = fs::path(QFile::encodeName(temporary.path()).toStdString()) / name;
-        fs::create_directory(folder);
-        fs::copy_file(build / "yorbs", folder / "yorbs");
-        fs::copy(build / "Graphics", folder / "Graphics", fs::copy_options::recursive);
-        fs::copy(build / "Sounds", folder / "Sounds", fs::copy_options::recursive);
-        fs::create_symlink(folder / "yorbs", fs::path(QFile::encodeName(temporary.path()).toStdString()) / "start");
+        TempProgramFolder own(name);
+        own.copyAssets();
+        const fs::path folder = own.path();
+        const fs::path temporary = folder.parent_path();
+        fs::copy_file(fs::path(BuildFolder()) / "yorbs", folder / "yorbs");
+        fs::create_symlink(folder / "yorbs", temporary / "start");
         const fs::path scores = folder / "scores.dat";
         ASSERT_FALSE(fs::exists(scores));
 
@@ -51,13 +46,13 @@ TEST(TitleScreenRun, RunsAndWritesTheResetTableBesideItself)
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("SDL_AUDIODRIVER", "dummy");
         // A runtime folder of its own, so that Qt has nothing to say about a missing one.
-        const QString runtime = temporary.filePath("runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        environment.insert("XDG_RUNTIME_DIR", runtime);
+        const fs::path runtime = temporary / "runtime";
+        fs::create_directory(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(runtime.string()));
         game.setProcessEnvironment(environment);
         game.setWorkingDirectory(QDir::tempPath());
-        game.start(temporary.filePath("start"), {});
+        game.start(QString::fromStdString((temporary / "start").string()), {});
         ASSERT_TRUE(game.waitForStarted(10000)) << name;
 
         // A message box at start-up (a bitmap, a clip or the table that failed) would hold the table back.
@@ -71,7 +66,5 @@ TEST(TitleScreenRun, RunsAndWritesTheResetTableBesideItself)
 
         game.terminate();
         EXPECT_TRUE(game.waitForFinished(10000)) << name;
-        // Qt cannot name the folder, so it could not remove it.
-        fs::remove_all(folder);
     }
 }
