@@ -50,6 +50,11 @@ QImage GameFixture::asset(const char* name) const
         .convertToFormat(QImage::Format_RGB32);
 }
 
+std::vector<GameFixture::BarRowEntry> GameFixture::barRow() const
+{
+    return {{form->lblSpeed, form->pbSpeed}, {form->lblYorbs, form->pbYorbs}, {form->lblBullets, form->pbBullets}};
+}
+
 std::vector<GameFixture::SmallWindow> GameFixture::smallWindows()
 {
     return {{"frmGameOver", &form->frmGameOver.get(), true},

@@ -37,6 +37,13 @@ protected:
     };
     std::vector<SmallWindow> smallWindows();
 
+    // The row of bars from left to right: each caption and the bar it names.
+    struct BarRowEntry {
+        QLabel* caption;
+        QWidget* bar;
+    };
+    std::vector<BarRowEntry> barRow() const;
+
     // Answers the modal window of type W once it is open, from inside its own event loop.
     template <class W>
     void answerWhenOpen(std::function<void(W&)> answer)

@@ -194,11 +194,9 @@ TEST_F(MainWindow, MenuItemsRunTheirCommands)
 
 TEST_F(MainWindow, BarCaptionsAndBarsAlternateLeftToRightWithoutOverlap)
 {
-    const std::pair<QWidget*, QWidget*> row[] = {
-        {form->lblSpeed, form->pbSpeed}, {form->lblYorbs, form->pbYorbs}, {form->lblBullets, form->pbBullets}};
     int previousBarEnd = -1;
-    for (const auto& [caption, bar] : row) {
-        SCOPED_TRACE(static_cast<QLabel*>(caption)->text().toStdString());
+    for (const auto& [caption, bar] : barRow()) {
+        SCOPED_TRACE(caption->text().toStdString());
         EXPECT_GT(caption->geometry().left(), previousBarEnd);
         EXPECT_GT(bar->geometry().left(), caption->geometry().left());
         EXPECT_EQ(bar->geometry().top(), caption->geometry().top()) << "one row";

@@ -14,28 +14,25 @@ using WindowLooks = GameFixture;
 
 TEST_F(WindowLooks, RowCaptionsShareTheLargestSizeAtWhichEachEndsBeforeItsBar)
 {
-    const struct {
-        QLabel* label;
-        QWidget* bar;
-    } row[] = {{form->lblSpeed, form->pbSpeed}, {form->lblYorbs, form->pbYorbs}, {form->lblBullets, form->pbBullets}};
-    const QFont font = row[0].label->font();
+    const std::vector<BarRowEntry> row = barRow();
+    const QFont font = row[0].caption->font();
     EXPECT_TRUE(font.bold());
     EXPECT_LE(font.pixelSize(), 13) << "7.8 points at 120 dots per inch, where they fit";
-    for (const auto& caption : row) {
-        SCOPED_TRACE(caption.label->text().toStdString());
-        EXPECT_EQ(caption.label->font(), font) << "one size for all three";
-        EXPECT_TRUE(TextFitsLabel(*caption.label));
+    for (const auto& entry : row) {
+        SCOPED_TRACE(entry.caption->text().toStdString());
+        EXPECT_EQ(entry.caption->font(), font) << "one size for all three";
+        EXPECT_TRUE(TextFitsLabel(*entry.caption));
         // The labels reach a pixel into their bars, so fitting the label is not enough.
-        EXPECT_LE(QFontMetrics(font).horizontalAdvance(caption.label->text()), caption.bar->x() - caption.label->x())
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(entry.caption->text()), entry.bar->x() - entry.caption->x())
             << "the caption touches its bar";
     }
     if (font.pixelSize() < 13) {
         QFont larger = font;
         larger.setPixelSize(font.pixelSize() + 1);
         bool oneTooWide = false;
-        for (const auto& caption : row)
+        for (const auto& entry : row)
             oneTooWide |=
-                QFontMetrics(larger).horizontalAdvance(caption.label->text()) > caption.bar->x() - caption.label->x();
+                QFontMetrics(larger).horizontalAdvance(entry.caption->text()) > entry.bar->x() - entry.caption->x();
         EXPECT_TRUE(oneTooWide) << "a size larger would have fitted";
     }
 }
