@@ -95,8 +95,9 @@ TEST_F(Shot, ShotAndRefillStartTheirOwnClips)
         const int64_t before = ClipsStarted();
         c.act();
         EXPECT_EQ(ClipsStarted() - before, c.clip ? 1 : 0);
-        if (c.clip)
+        if (c.clip) {
             EXPECT_EQ(LastClipStarted(), Clip(game().*c.clip));
+        }
     }
 }
 
