@@ -91,13 +91,7 @@ TEST_F(ExitWindow, NoEscapeAndEnterOnNoOnlyHideIt)
 
 TEST_F(ExitWindow, TitleBarCloseLeavesItAndTheNextShowingLooksTheSame)
 {
-    QPointer<frmExit> first = &form.get();
-    QTimer::singleShot(0, [&] { form->close(); });
-    form->ShowModal();
-    ASSERT_TRUE(SpinUntil([&] { return !form.isBuilt(); }));
-    QTimer::singleShot(0, [&] { form->hide(); });
-    form->ShowModal();
-    EXPECT_TRUE(first.isNull()); // destroyed; this one was built anew
+    ASSERT_TRUE(ShownAgainAfterTitleBarClose(form)) << "destroyed, and built anew";
     EXPECT_EQ(form->lblSure->text().toStdString(), "Are you quite sure?");
     EXPECT_EQ(form->windowTitle().toStdString(), "Exit Game?!");
 }

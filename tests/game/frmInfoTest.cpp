@@ -124,12 +124,6 @@ TEST(frmInfoWindow, EnterAndEscapeCloseItWhereverTheFocusIs)
 TEST(frmInfoWindow, SecondShowingAfterTitleBarCloseShowsTheSameTexts)
 {
     FormRef<frmInfo> form;
-    QPointer<frmInfo> first = &form.get();
-    QTimer::singleShot(0, [&] { form->close(); });
-    form->ShowModal();
-    ASSERT_TRUE(SpinUntil([&] { return !form.isBuilt(); }));
-    QTimer::singleShot(0, [&] { form->hide(); });
-    form->ShowModal();
-    EXPECT_TRUE(first.isNull()); // destroyed; this one was built anew
+    ASSERT_TRUE(ShownAgainAfterTitleBarClose(form)) << "destroyed, and built anew";
     expectTexts(form.get());
 }

@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <deque>
@@ -11,9 +13,9 @@
 #include <vector>
 
 #include "Dialogs.h"
+#include "Form.h"
 
 class QLabel;
-class QTimer;
 class QWidget;
 
 // The build folder, which holds the generated Graphics and Sounds beside the game.
@@ -116,3 +118,18 @@ void ExpectProgramEnd();
 
 // Whether the label's text, laid out in its font and with its wrapping, fits inside the label.
 bool TextFitsLabel(const QLabel& label);
+
+// Closes the window from its title bar while it is shown, waits until it is destroyed, and shows it again,
+// hiding it at once; answers whether the second showing was of a window built anew.
+template <class W>
+bool ShownAgainAfterTitleBarClose(FormRef<W>& form)
+{
+    QPointer<W> first = &form.get();
+    QTimer::singleShot(0, [&] { form->close(); });
+    form->ShowModal();
+    if (!SpinUntil([&] { return !form.isBuilt(); }))
+        return false;
+    QTimer::singleShot(0, [&] { form->hide(); });
+    form->ShowModal();
+    return first.isNull();
+}
