@@ -1,10 +1,12 @@
 // On a real X server: a stretch of the visible picture box that another window covered and uncovered
 // shows the stored picture until the next copy, while the rest keeps the last frame.
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include "Gdi.h"
 #include "GraphicsFixtures.h"
@@ -30,6 +32,34 @@ QImage onScreen(const PictureBox& box)
         QImage::Format_RGB32);
 }
 
+// Counts the exposes the X server itself sends a window. Qt reports a mapped window exposed on its
+// MapNotify, before the server's own expose of the whole window has been read: a frame copied in
+// between is painted over with the stored picture once that expose arrives.
+class ServerExposes : public QAbstractNativeEventFilter {
+public:
+    explicit ServerExposes(uint32_t window) : window_(window)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~ServerExposes() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    int count() const { return count_; }
+
+    bool nativeEventFilter(const QByteArray&, void* message, qintptr*) override
+    {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7F) == XCB_EXPOSE) {
+            const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
+            if (expose->window == window_ && expose->count == 0)
+                ++count_;
+        }
+        return false;
+    }
+
+private:
+    uint32_t window_;
+    int count_ = 0;
+};
+
 // Whether the screen shows `inside` within `stretch` and `outside` everywhere else.
 bool shows(const QImage& screen, const QRect& stretch, QRgb inside, QRgb outside)
 {
@@ -46,8 +76,11 @@ TEST(UncoveredPicture, ShowsTheStoredPictureWhereUncoveredUntilTheNextCopy)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     PictureBox box(nullptr, storedPicture(), false);
     box.move(20, 20);
+    ServerExposes exposes(uint32_t(box.winId()));
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    ASSERT_TRUE(SpinUntil([&] { return exposes.count() == 1; })) << "the server exposes the mapped box";
+    // The expose is handed on after the native filter has seen it.
+    QCoreApplication::processEvents();
     ASSERT_EQ(box.devicePixelRatio(), 1.0);
     Canvas frame(300, 200, Frame);
     BitBlt(box.hDC(), 0, 0, 300, 200, frame.dc(), 0, 0, SRCCOPY);
